@@ -1,0 +1,84 @@
+// Whole-file reading and atomic writing with POSIX calls (fsync before rename).
+#include "input/file_io.h"
+
+#include "input/fault.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string Reason() {
+  return std::strerror(errno);
+}
+
+bool WriteAll(int fd, const std::string &bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+} // namespace
+
+void WriteFileAtomically(const std::string &path, const std::string &bytes) {
+  if (path.empty()) throw TFault("Datoteka se ne može zapisati: prazan naziv datoteke.");
+  std::random_device rd;
+  std::string tmp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+    tmp = path + ".tmp" + std::to_string(rd() % 1000000);
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) throw TFault("Datoteka \"" + path + "\" se ne može zapisati: " + Reason() + ".");
+  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  std::string why = ok ? "" : Reason();
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    why = Reason();
+  }
+  if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
+    ok = false;
+    why = Reason();
+  }
+  if (!ok) {
+    ::unlink(tmp.c_str());
+    throw TFault("Datoteka \"" + path + "\" se ne može zapisati: " + why + ".");
+  }
+}
+
+std::string ReadWholeFile(const std::string &path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw TFault("Datoteka \"" + path + "\" se ne može otvoriti: " + Reason() + ".");
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    throw TFault("Datoteka \"" + path + "\" se ne može pročitati: to je mapa.");
+  }
+  std::string out;
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      std::string why = Reason();
+      ::close(fd);
+      throw TFault("Datoteka \"" + path + "\" se ne može pročitati: " + why + ".");
+    }
+    if (n == 0) break;
+    out.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return out;
+}

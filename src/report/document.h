@@ -1,0 +1,80 @@
+// The report as a flat, ordered list of typed items, and the writer procedures that the
+// calculation appends through (they do nothing while no document is current).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+enum TDocKind : uint8_t {
+  dkTitle = 0,
+  dkHeading = 1,
+  dkSubheading = 2,
+  dkPara = 3,
+  dkEq = 4,
+  dkNote = 5,
+  dkBox = 6,
+  dkTable = 7,
+  dkFigure = 8,
+  dkRule = 9
+};
+
+class TDocItem {
+public:
+  TDocItem(TDocKind kind, std::string text) : kind(kind), text(std::move(text)) {}
+  TDocKind kind;
+  std::string text;                               // markup; a figure's caption
+  std::unique_ptr<std::vector<std::string>> rows; // only for dkTable: header, then body rows
+  int figure = 0;
+  double width = 0, height = 0; // cm
+};
+
+class TDoc {
+public:
+  void Clear();
+  int Count() const;
+  // Throws std::out_of_range outside 0..Count()-1.
+  TDocItem &Item(int index) const;
+  TDocItem &AddItem(TDocKind kind, const std::string &text);
+  TDocItem &AddTitle(const std::string &text);
+  TDocItem &AddHeading(const std::string &text);
+  TDocItem &AddSubheading(const std::string &text);
+  TDocItem &AddPara(const std::string &text);
+  TDocItem &AddEq(const std::string &text);
+  TDocItem &AddNote(const std::string &text);
+  TDocItem &AddBox(const std::string &text);
+  TDocItem &AddRule();
+  TDocItem &BeginTable(const std::string &header);
+  void AddRow(const std::string &row);
+  void EndTable();
+  TDocItem &AddFigure(int figure, const std::string &caption, double width, double height);
+  // Moves every item of other behind this document's items; other is left empty.
+  void TakeItems(TDoc &other);
+
+private:
+  std::vector<std::unique_ptr<TDocItem>> items_;
+  TDocItem *openTable_ = nullptr;
+};
+
+// A table row split at every tab; the text after the last tab is always a cell.
+std::vector<std::string> SplitTabs(const std::string &row);
+
+// The document the writer procedures append to; null outside the report pass. Owns nothing.
+extern TDoc *CurrentDoc;
+
+// True while a report is being written (the report branch of every verification).
+inline bool Reporting() {
+  return CurrentDoc != nullptr;
+}
+
+void AddHeading(const std::string &text);
+void AddSubheading(const std::string &text);
+void AddPara(const std::string &text);
+void AddEq(const std::string &text);
+void AddNote(const std::string &text);
+void AddBox(const std::string &text);
+void BeginTable(const std::string &header);
+void AddRow(const std::string &row);
+void EndTable();
+void AddFigure(int figure, const std::string &caption, double width, double height);

@@ -1,0 +1,34 @@
+// Number formatting with a decimal comma and the small text helpers of the report.
+#pragma once
+
+#include <string>
+
+// Fixed-point text with n decimals (0..4) and a decimal comma; half away from zero on the
+// value's 18-significant-digit decimal expansion; never "-0"; "–" for NaN and infinities.
+std::string FormatNum(int n, double x);
+inline std::string F0(double x) {
+  return FormatNum(0, x);
+}
+inline std::string F1(double x) {
+  return FormatNum(1, x);
+}
+inline std::string F2(double x) {
+  return FormatNum(2, x);
+}
+inline std::string F3(double x) {
+  return FormatNum(3, x);
+}
+inline std::string F4(double x) {
+  return FormatNum(4, x);
+}
+
+// "\cg\bf ZADOVOLJAVA\bf\ck" when eta <= 1.0001, else (NaN too) the red NE ZADOVOLJAVA text.
+std::string StatusText(double eta);
+inline std::string Ref(const std::string &s) {
+  return " [" + s + "]";
+}
+inline std::string Paren(const std::string &s) {
+  return " (" + s + ")";
+}
+// arctan(tan(phi) / gamma) in degrees.
+double DesignAngle(double gamma, double phiDeg);
