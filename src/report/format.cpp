@@ -1,0 +1,80 @@
+// Decimal-comma number formatting and the status text of a verification.
+#include "report/format.h"
+
+#include <charconv>
+#include <cmath>
+
+std::string FormatNum(int n, double x) {
+  if (!std::isfinite(x)) return "\u2013";
+  if (n < 0) n = 0;
+
+  // The value's decimal expansion to 18 significant digits, locale-independent:
+  // "d.ddddddddddddddddde+XX".
+  char buf[48];
+  const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 17);
+  std::string_view sci(buf, static_cast<size_t>(res.ptr - buf));
+  const bool negative = sci.front() == '-';
+  if (negative) sci.remove_prefix(1);
+  std::string digits;
+  digits.reserve(40);
+  digits.push_back(sci[0]);
+  const size_t e = sci.find('e');
+  digits.append(sci.substr(2, e - 2));
+  int exponent = 0;
+  const char *expBegin = sci.data() + e + 1;
+  if (*expBegin == '+') ++expBegin;
+  std::from_chars(expBegin, sci.data() + sci.size(), exponent);
+
+  // digits with the decimal point after intLen of them; pad so that there is at least one
+  // integer digit and one digit behind the last kept decimal.
+  int intLen = exponent + 1;
+  if (intLen < 1) {
+    digits.insert(0, static_cast<size_t>(1 - intLen), '0');
+    intLen = 1;
+  }
+  const size_t keep = static_cast<size_t>(intLen + n);
+  if (digits.size() < keep + 1) digits.resize(keep + 1, '0');
+
+  // Half away from zero on the magnitude: the first dropped digit decides.
+  const bool roundUp = digits[keep] >= '5';
+  digits.resize(keep);
+  if (roundUp) {
+    size_t i = keep;
+    while (i > 0) {
+      --i;
+      if (digits[i] == '9') {
+        digits[i] = '0';
+      } else {
+        ++digits[i];
+        break;
+      }
+      if (i == 0) {
+        digits.insert(digits.begin(), '1');
+        ++intLen;
+      }
+    }
+  }
+
+  std::string text;
+  text.reserve(digits.size() + 2);
+  // No negative zero: a value that rounds to zero prints without its sign.
+  if (negative && digits.find_first_not_of('0') != std::string::npos) text.push_back('-');
+  text.append(digits, 0, static_cast<size_t>(intLen));
+  if (n > 0) {
+    text.push_back(',');
+    text.append(digits, static_cast<size_t>(intLen), std::string::npos);
+  }
+  return text;
+}
+
+std::string StatusText(double eta) {
+  // A check passes at eta <= 1.0001 everywhere; NaN fails the comparison.
+  if (eta <= 1.0001) return "\\cg\\bf ZADOVOLJAVA\\bf\\ck";
+  return "\\cr\\bf NE ZADOVOLJAVA\\bf\\ck";
+}
+
+double DesignAngle(double gamma, double phiDeg) {
+  // HRN EN 1997-1, (2.2): tan(phi_d) = tan(phi_k) / gamma_phi.
+  constexpr double degToRad = 0.017453292519943295769;
+  return std::atan(std::tan(phiDeg * degToRad) / gamma) / degToRad;
+}
