@@ -1,0 +1,46 @@
+// Automatic selection of bar diameters and spacings from the governing section demands, and
+// the part of report section 11 that documents the choice.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+struct TMaterial;
+struct TWallInput;
+struct TResults;
+struct TSectionData;
+
+// Bar diameters in mm, ascending (also the index of TResults::massByDia).
+constexpr std::array<int, 10> BarDiameters = {8, 10, 12, 14, 16, 18, 20, 22, 25, 28};
+static_assert(BarDiameters.size() == 10);
+// Trial spacings in mm, in the order they are tried (largest first).
+constexpr std::array<int, 5> TrialSpacings = {200, 175, 150, 125, 100};
+static_assert(TrialSpacings.size() == 5);
+
+struct TSpacingChoice {
+  double s = 100; // mm
+  bool found = false;
+};
+
+struct TBarChoice {
+  int dia = 28;
+  double s = 100; // mm
+  bool found = false;
+};
+
+// Tries the five spacings for one diameter; the largest that satisfies bending, shear and crack
+// width wins. With rows given, appends one table row per spacing.
+TSpacingChoice EvalSpacings(const TSectionData &sec, int dia, const TMaterial &mat,
+                            const TWallInput &input, std::vector<std::string> *rows);
+
+// The smallest diameter >= start with a satisfying spacing; Ø28/100 and found = false if none.
+TBarChoice SelectDiameter(int start, const TSectionData &sec, const TMaterial &mat,
+                          const TWallInput &input);
+
+// Replaces phS .. phD and sW, sF, sK of results by the selection (between the two passes).
+void SelectReinforcement(const TWallInput &input, TResults &results);
+
+// Section 11 up to the anchorage lengths. Report pass only.
+void ReportReinforcementChoice(const TWallInput &input, const TResults &results,
+                               const TMaterial &mat);

@@ -1,0 +1,80 @@
+// Internal forces of the stem, the toe, the heel and the shear key, the design records of
+// their clamped sections, and report section 9.
+#pragma once
+
+#include <vector>
+
+struct TWallInput;
+struct TGeo;
+struct TResults;
+struct TWallActions;
+struct TLoadFactors;
+
+// Demands and dimensions of one clamped section.
+struct TSectionData {
+  double M = 0;       // design moment M_Ed, kNm/m (>= 0 for toe and heel)
+  double V = 0;       // design shear V_Ed, kN/m
+  double h = 0;       // thickness, m
+  double d = 0;       // effective depth with the diameter in use, m
+  double Mqp = 0;     // quasi-permanent moment (characteristic soil), kNm/m
+  double AsFloor = 0; // lower bound of the reinforcement, mm²/m
+  int dia = 0;        // diameter in use when the record was filled, mm
+};
+
+// Governing sections of the last calculation pass. keySec.h = 0 means: no key.
+extern TSectionData wallSec, toeSec, heelSec, keySec;
+
+// Sets the four section records to zero (before the first pass of a recomputation).
+void ResetSectionRecords();
+
+// Earth pressure on the stem's back face for the structural design.
+struct TWallPressure {
+  double K = 0, Ka = 0, K0 = 0;
+  double c = 0;      // cohesion used, kPa
+  double deltaW = 0; // inclination on the wall face, degrees
+  double gamma = 0;  // backfill unit weight, kN/m³
+};
+
+// Bending moment and shear force at one section.
+struct TSectionForces {
+  double M = 0, V = 0;
+};
+
+struct TKeyForces {
+  std::vector<double> z, M, V; // n + 1 values from the footing base to the key tip
+  double VEd = 0, MEd = 0;     // design values at the root
+  double Ep = 0, Mk = 0;       // characteristic passive force and root moment
+};
+
+TWallPressure StrPressure(const TWallInput &input, double c, double phi);
+
+// Moment and shear at depth z below the stem top from pressure p with surface load q.
+TSectionForces WallPressureForces(const TWallPressure &p, double q, double z);
+
+// Design forces in the stem at depth z (pressure factors fG, fQ; top forces fHG, fHQ).
+TSectionForces WallForces(const TWallInput &input, const TWallPressure &p, double z, double fG,
+                          double fQ, double fHG, double fHQ);
+
+// Quasi-permanent stem moment at depth z.
+double WallMqp(const TWallInput &input, const TWallPressure &p, double z);
+
+// Level of the footing's top surface (= its thickness) at x.
+double FootingTopY(const TWallInput &input, const TGeo &geo, double x);
+
+// Forces at the section x of the toe (toe = true; tension at the bottom positive) or of the
+// heel (tension at the top positive) under the contact stress of the factored resultant.
+TSectionForces FootingForces(const TWallInput &input, const TGeo &geo, const TWallActions &actions,
+                             const TLoadFactors &factors, double x, bool toe);
+
+// Shear key loaded by the full passive resistance, n intervals.
+TKeyForces KeyForces(const TWallInput &input, const TGeo &geo, int n);
+
+// Partial-factor sets of the structural design: STR-1 (all unfavourable), STR-2 (vertical
+// actions favourable) and the quasi-permanent combination.
+TLoadFactors Str1Factors(const TWallInput &input);
+TLoadFactors Str2Factors(const TWallInput &input);
+TLoadFactors QuasiPermanentFactors(const TWallInput &input);
+
+// Computes the internal forces of stem, footing and key with the bars in use, fills the section
+// records, the diagrams and MEd* of res, and writes section 9 in the report pass.
+void DesignMembers(const TWallInput &input, const TGeo &geo, TResults &res);
