@@ -1,0 +1,34 @@
+// Bearing capacity of the strip footing in the seismic situation (HRN EN 1998-5, Annex F).
+#pragma once
+
+#include "input/wall_input.h"
+
+#include <array>
+
+// Parameters of HRN EN 1998-5, Table F.1 for one soil kind.
+struct TAnnexFParams {
+  double a, b, c, d, e, f, m, k, kp, cT, cM, cMp, beta, gamma;
+};
+// Index 0: purely frictional soil (drained), 1: purely cohesive soil (undrained).
+constexpr std::array<TAnnexFParams, 2> AnnexFParams = {{
+    {0.92, 1.25, 0.92, 1.25, 0.41, 0.32, 0.96, 1.00, 0.39, 1.14, 1.01, 1.01, 2.90, 2.80},
+    {0.70, 1.29, 2.14, 1.81, 0.21, 0.44, 0.21, 1.22, 1.00, 2.00, 2.00, 1.00, 2.57, 1.85},
+}};
+static_assert(AnnexFParams.size() == 2);
+
+// Model factor gamma_Rd (HRN EN 1998-5, Table F.2).
+constexpr double SeismicGammaRd = 1.0;
+
+struct TSeismicBearing {
+  bool ok = false; // false: a limit of Annex F is exceeded, the caller uses Phi = 99
+  double Phi = 99; // left-hand side of (F.2)
+  double F = 0;    // normalised soil inertia force
+  double Nmax = 0; // ultimate vertical load under a centred vertical force, kN/m
+};
+
+// Left-hand side of (F.2) for soil factor S, ground acceleration ag (g), design undrained
+// strength cu (kPa), design friction angle phi (degrees), vertical factor vf = 1 +- k_v,
+// moment M about the footing centre, horizontal force Hn and vertical force V (signs of M and
+// Hn ignored), footing width B. Reads drn and gF.
+TSeismicBearing SeismicBearing(const TWallInput &in, double S, double ag, double cu, double phi,
+                               double vf, double M, double Hn, double V, double B);
