@@ -69,12 +69,6 @@ TSectionForces FootingForces(const TWallInput &input, const TGeo &geo, const TWa
 // Shear key loaded by the full passive resistance, n intervals.
 TKeyForces KeyForces(const TWallInput &input, const TGeo &geo, int n);
 
-// Partial-factor sets of the structural design: STR-1 (all unfavourable), STR-2 (vertical
-// actions favourable) and the quasi-permanent combination.
-TLoadFactors Str1Factors(const TWallInput &input);
-TLoadFactors Str2Factors(const TWallInput &input);
-TLoadFactors QuasiPermanentFactors(const TWallInput &input);
-
 // Computes the internal forces of stem, footing and key with the bars in use, fills the section
 // records, the diagrams and MEd* of res, and writes section 9 in the report pass.
 void DesignMembers(const TWallInput &input, const TGeo &geo, TResults &res);
