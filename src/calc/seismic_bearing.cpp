@@ -1,0 +1,54 @@
+// Left-hand side of the bearing inequality (F.2) of HRN EN 1998-5, Annex F, for a strip footing
+// on purely cohesive or purely frictional soil.
+#include "calc/seismic_bearing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// Real power of a non-negative base; a zero (or negative) base gives 0.
+double Pow(double x, double y) {
+  return x > 0 ? std::pow(x, y) : 0.0;
+}
+
+} // namespace
+
+TSeismicBearing SeismicBearing(const TWallInput &in, double S, double ag, double cu, double phi,
+                               double vf, double M, double Hn, double V, double B) {
+  constexpr double pi = std::numbers::pi;
+  TSeismicBearing r;
+  const TAnnexFParams &p = AnnexFParams[in.drn ? 1 : 0];
+
+  if (in.drn) {
+    // Cohesive soil: soil inertia (F.4) and the ultimate centred load (F.3).
+    r.F = B * (ag * in.gF * S) / std::max(cu, 1e-6);
+    r.Nmax = B * cu * (pi + 2);
+  } else {
+    // Frictional soil: soil inertia (F.5) and the ultimate centred load (F.3); the cohesion
+    // is left out (on the safe side).
+    const double tanPhi = std::tan(phi * pi / 180);
+    if (!(tanPhi > 0)) return r; // no friction: the frictional form does not apply
+    r.F = ag / tanPhi;
+    const double Nq = std::exp(pi * tanPhi) * std::pow(std::tan(pi / 4 + phi * pi / 360), 2);
+    const double Ngamma = 2 * (Nq - 1) * tanPhi;
+    r.Nmax = B * B * (in.gF * 0.5 * vf) * Ngamma;
+  }
+  if (r.Nmax <= 0 || V <= 0) return r;
+
+  // Limits of (F.2): soil inertia and the largest normalised vertical force.
+  const double base = 1 - p.m * Pow(r.F, p.k);
+  if (base <= 0) return r;
+  const double L = Pow(base, p.kp);
+  const double N = SeismicGammaRd * V / r.Nmax;
+  if (N >= L || 1 - p.e * r.F <= 0 || 1 - p.f * r.F <= 0) return r;
+
+  const double Vn = SeismicGammaRd * std::abs(Hn) / r.Nmax;
+  const double Mn = SeismicGammaRd * std::abs(M) / (B * r.Nmax);
+  // HRN EN 1998-5, (F.2).
+  r.Phi = Pow(1 - p.e * r.F, p.cT) * Pow(p.beta * Vn, p.cT) / (Pow(N, p.a) * Pow(L - N, p.b)) +
+          Pow(1 - p.f * r.F, p.cMp) * Pow(p.gamma * Mn, p.cM) / (Pow(N, p.c) * Pow(L - N, p.d));
+  r.ok = true;
+  return r;
+}
