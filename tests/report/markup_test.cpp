@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 constexpr int32_t kDefault = -1;
@@ -137,6 +139,31 @@ TEST(Markup, CodePageAndInvalidUtf8) {
       {"\u00F1 \U0001F600", {Normal(u"\u00F1 \U0001F600")}, "? ?"},
       {"\u2265", {Normal(u"\u2265")}, ">="},
   });
+}
+
+TEST(Markup, AnyBytesGiveWellFormedRuns) {
+  // Random texts over the markup's special characters, Windows-1250 and UTF-8 bytes: runs are
+  // never empty, neighbours differ, and the plain form is valid UTF-8.
+  const std::string alphabet =
+      std::string("\\_^{}` ,;abfgkcr01*'") + "\xE8\xC4\x8D\x81\xE2\x89\xA4";
+  std::mt19937 random(1250);
+  for (int trial = 0; trial < 2000; ++trial) {
+    std::string text;
+    const int length = static_cast<int>(random() % 16);
+    for (int i = 0; i < length; ++i)
+      text.push_back(alphabet[random() % alphabet.size()]);
+    const TRunArray runs = ParseMarkup(text);
+    for (size_t r = 0; r < runs.size(); ++r) {
+      EXPECT_FALSE(runs[r].text.empty()) << text;
+      EXPECT_LE(runs[r].script, 2) << text;
+      if (r > 0) {
+        const TRun &a = runs[r - 1], &b = runs[r];
+        EXPECT_FALSE(a.script == b.script && a.bold == b.bold && a.color == b.color) << text;
+      }
+    }
+    const std::string plain = MarkupToPlain(text);
+    EXPECT_EQ(RepairUtf8(plain), plain) << text;
+  }
 }
 
 TEST(Markup, SymbolTable) {
