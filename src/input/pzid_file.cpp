@@ -1,0 +1,179 @@
+// Writing and forgiving reading of the .pzid parameter file.
+#include "input/pzid_file.h"
+
+#include "input/file_io.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr const char *CommentLine = "; AB konzolni potporni zid - ulazni podaci";
+
+bool IsBlankOrControl(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u <= 0x20 || u == 0x7F;
+}
+
+std::string_view Trim(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && IsBlankOrControl(s[b]))
+    ++b;
+  while (e > b && IsBlankOrControl(s[e - 1]))
+    --e;
+  return s.substr(b, e - b);
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Adds one unit in the last place to a string of decimal digits; returns false when the carry
+// runs out of the front (the caller then prepends a "1").
+bool IncrementDigits(std::string &digits) {
+  for (size_t i = digits.size(); i-- > 0;) {
+    if (digits[i] != '9') {
+      ++digits[i];
+      return true;
+    }
+    digits[i] = '0';
+  }
+  return false;
+}
+
+// One line of the file: assignment of a known key to a finite number, else nothing.
+void ReadLine(TParamValues &values, std::string_view line) {
+  line = Trim(line);
+  if (line.empty() || line.front() == ';') return;
+  const size_t eq = line.find('=');
+  if (eq == std::string_view::npos) return;
+  const int index = FindParam(std::string(Trim(line.substr(0, eq))));
+  if (index < 0) return;
+  std::string value(Trim(line.substr(eq + 1)));
+  for (char &c : value)
+    if (c == ',') c = '.';
+  if (const auto x = NumberFromText(value)) values[index] = *x;
+}
+
+} // namespace
+
+std::string FileNumber(double x) {
+  if (!std::isfinite(x)) return std::isnan(x) ? "nan" : (x < 0 ? "-inf" : "inf");
+  // The value's 18-significant-digit decimal expansion, rounded half away from zero.
+  char buf[64];
+  const auto res =
+      std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 17);
+  const std::string sci(buf, res.ptr);
+  const size_t ePos = sci.find('e');
+  std::string digits = sci.substr(0, 1) + sci.substr(2, ePos - 2); // 18 digits
+  const int exponent = std::stoi(sci.substr(ePos + 1));
+  // |x| * 10^6 = 0.digits * 10^(exponent + 7): the first `whole` digits are its integer part.
+  const int whole = exponent + 7;
+  std::string scaled;
+  if (whole <= 0) {
+    scaled = (whole == 0 && digits[0] >= '5') ? "1" : "0";
+  } else if (whole >= static_cast<int>(digits.size())) {
+    scaled = digits + std::string(whole - digits.size(), '0');
+  } else {
+    scaled = digits.substr(0, whole);
+    if (digits[whole] >= '5' && !IncrementDigits(scaled)) scaled.insert(0, "1");
+  }
+  if (scaled.size() < 7) scaled.insert(0, 7 - scaled.size(), '0');
+  std::string text = scaled.substr(0, scaled.size() - 6) + '.' + scaled.substr(scaled.size() - 6);
+  while (text.back() == '0')
+    text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return x < 0 ? "-" + text : text;
+}
+
+std::optional<double> NumberFromText(std::string_view text) {
+  size_t p = 0;
+  bool negative = false;
+  if (p < text.size() && (text[p] == '+' || text[p] == '-')) negative = text[p++] == '-';
+  const size_t intBegin = p;
+  while (p < text.size() && IsDigit(text[p]))
+    ++p;
+  const std::string_view intDigits = text.substr(intBegin, p - intBegin);
+  std::string_view fracDigits;
+  bool point = false;
+  if (p < text.size() && text[p] == '.') {
+    point = true;
+    const size_t fracBegin = ++p;
+    while (p < text.size() && IsDigit(text[p]))
+      ++p;
+    fracDigits = text.substr(fracBegin, p - fracBegin);
+  }
+  bool hasExponent = false, negativeExponent = false;
+  std::string_view expDigits;
+  if (p < text.size() && (text[p] == 'e' || text[p] == 'E')) {
+    hasExponent = true;
+    ++p;
+    if (p < text.size() && (text[p] == '+' || text[p] == '-')) negativeExponent = text[p++] == '-';
+    const size_t expBegin = p;
+    while (p < text.size() && IsDigit(text[p]))
+      ++p;
+    expDigits = text.substr(expBegin, p - expBegin);
+    if (expDigits.empty()) return std::nullopt;
+  }
+  if (p != text.size()) return std::nullopt;
+  if (intDigits.empty() && fracDigits.empty() && !point && !hasExponent) return std::nullopt;
+
+  // Exponent saturated far outside the range of a double, so it never overflows an int.
+  long long exp10 = 0;
+  for (char c : expDigits)
+    exp10 = std::min<long long>(exp10 * 10 + (c - '0'), 1000000000);
+  if (negativeExponent) exp10 = -exp10;
+
+  // Decimal magnitude of the first non-zero digit: decides overflow against underflow below.
+  const size_t firstInt = intDigits.find_first_not_of('0');
+  const size_t firstFrac = fracDigits.find_first_not_of('0');
+  if (firstInt == std::string_view::npos && firstFrac == std::string_view::npos)
+    return negative ? -0.0 : 0.0;
+  const long long magnitude = exp10 + (firstInt != std::string_view::npos
+                                           ? static_cast<long long>(intDigits.size() - firstInt)
+                                           : -static_cast<long long>(firstFrac));
+
+  std::string canonical(intDigits.empty() ? "0" : intDigits);
+  canonical += '.';
+  canonical += fracDigits.empty() ? std::string_view("0") : fracDigits;
+  canonical += 'e' + std::to_string(exp10);
+  double x = 0;
+  const auto res = std::from_chars(canonical.data(), canonical.data() + canonical.size(), x);
+  if (res.ec == std::errc::result_out_of_range) {
+    if (magnitude > 0) return std::nullopt; // beyond the largest double
+    x = 0;                                  // below the smallest: the nearest double is zero
+  } else if (res.ec != std::errc() || res.ptr != canonical.data() + canonical.size()) {
+    return std::nullopt;
+  }
+  if (!std::isfinite(x)) return std::nullopt;
+  return negative ? -x : x;
+}
+
+void ParamsFromText(TParamValues &values, std::string_view text) {
+  LoadDefaults(values);
+  // Lines end at CR LF, a lone CR or a lone LF; one pass over the text.
+  size_t start = 0;
+  for (size_t p = 0; p < text.size(); ++p) {
+    if (text[p] != '\r' && text[p] != '\n') continue;
+    ReadLine(values, text.substr(start, p - start));
+    if (text[p] == '\r' && p + 1 < text.size() && text[p + 1] == '\n') ++p;
+    start = p + 1;
+  }
+  if (start < text.size()) ReadLine(values, text.substr(start));
+}
+
+void LoadParams(TParamValues &values, const std::string &path) {
+  // Read before touching the set: a file that cannot be read leaves the user's values as they were.
+  const std::string text = ReadWholeFile(path);
+  ParamsFromText(values, text);
+}
+
+void SaveParams(const TParamValues &values, const std::string &path) {
+  std::string text = std::string(CommentLine) + "\r\n";
+  for (int i = 0; i < ParamCount; ++i)
+    text += std::string(ParDefs[i].key) + '=' + FileNumber(values[i]) + "\r\n";
+  WriteFileAtomically(path, text);
+}

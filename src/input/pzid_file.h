@@ -1,0 +1,29 @@
+// The .pzid parameter file: a comment line and one "key=value" line per parameter.
+#pragma once
+
+#include "input/parameters.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Writes the whole set atomically (temporary file beside path, then rename), CR LF line ends.
+// Throws TFault naming the path when the file cannot be written; an existing file is then kept.
+void SaveParams(const TParamValues &values, const std::string &path);
+
+// Defaults first, then every recognised "key=value" line of the file (the last valid one of a
+// key wins); malformed lines, unknown keys and values that are not finite numbers are skipped.
+// Throws TFault naming the path when the file cannot be read; values are then left untouched.
+void LoadParams(TParamValues &values, const std::string &path);
+
+// The same reading applied to file contents already in memory (always succeeds).
+void ParamsFromText(TParamValues &values, std::string_view text);
+
+// The file's text for a value: six decimals rounded half away from zero, trailing zeros and
+// a trailing point dropped (0.25 -> "0.25", 10 -> "10", -1e-9 -> "-0").
+std::string FileNumber(double x);
+
+// Optional sign, digits, optional point and digits, optional exponent; either digit run may be
+// empty ("." and "e5" read as 0). Nothing else, no blanks. Empty when the text is not such a
+// number or its value is not finite; a value too small for a double reads as zero.
+std::optional<double> NumberFromText(std::string_view text);
