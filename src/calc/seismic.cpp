@@ -27,10 +27,12 @@ void PassiveCase(const TWallInput &in, const TSeismic &s, TSeismicCase &c) {
   const double h = s.hpE;
   if (in.drn) {
     c.EpE = 0.5 * in.gF * c.vf * h * h + 2 * s.cu * h;
-  } else {
+  } else if (c.theta <= s.phiF * DegToRad) {
     c.KpE = PassiveCoeff(c.theta, 90, 0, s.phiF);
     c.EpE = 2 * s.cF * std::sqrt(c.KpE) * h + 0.5 * in.gF * c.vf * c.KpE * h * h;
   }
+  // With theta above the friction angle the level soil in front cannot hold itself under the
+  // inertia and (E.4) has no solution: no passive resistance is counted.
   c.Rp = in.etaP * c.EpE;
 }
 
@@ -46,7 +48,8 @@ TSeismicCase EvaluateCase(const TWallInput &in, const TGeo &geo, const TSeismic 
   c.vf = down ? 1 + kv : 1 - kv;
   // HRN EN 1998-5, (E.6), (E.7): tan theta = k_h/(1 +- k_v); atan2 stays defined at vf = 0.
   c.theta = std::atan2(kh, c.vf);
-  c.KAE = ActiveCoeff(c.theta, 90, in.beta, s.delta, s.phiB);
+  // With vf <= 0 the soil is weightless or lifted and no active wedge exists.
+  c.KAE = c.vf > 0 ? ActiveCoeff(c.theta, 90, in.beta, s.delta, s.phiB) : 0.0;
 
   // Total thrust (E.1); the seismic increment acts at mid-height (7.3.2.3(4)).
   const double H = s.H;
