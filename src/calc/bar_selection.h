@@ -9,6 +9,7 @@
 struct TMaterial;
 struct TWallInput;
 struct TResults;
+struct TGeo;
 struct TSectionData;
 
 // Bar diameters in mm, ascending (also the index of TResults::massByDia).
@@ -42,5 +43,5 @@ TBarChoice SelectDiameter(int start, const TSectionData &sec, const TMaterial &m
 void SelectReinforcement(const TWallInput &input, TResults &results);
 
 // Section 11 up to the anchorage lengths. Report pass only.
-void ReportReinforcementChoice(const TWallInput &input, const TResults &results,
+void ReportReinforcementChoice(const TWallInput &input, const TGeo &geo, const TResults &results,
                                const TMaterial &mat);
