@@ -312,6 +312,7 @@ TSeismic ComputeSeismic(const TWallInput &in, const TGeo &geo, double z) {
 }
 
 TSeismicStem SeismicSituation(const TWallInput &in, const TGeo &geo, bool report, double z) {
+  if (!in.eq) return {};
   const TSeismic s = ComputeSeismic(in, geo, z);
   if (report && Reporting()) WriteSection(in, geo, s);
   return {s.ME, s.VE};

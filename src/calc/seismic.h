@@ -72,6 +72,7 @@ struct TSeismicStem {
 // Pure calculation of all cases and of the stem forces at depth z (0 when z <= 0).
 TSeismic ComputeSeismic(const TWallInput &in, const TGeo &geo, double z);
 
-// Runs the seismic situation; when report is true writes section 8 and records the three
-// check rows. Returns the stem forces at depth z (both 0 when z <= 0).
+// Runs the seismic situation when in.eq is set; when report is true (in the report pass) writes
+// section 8 and records the three check rows. Returns the stem forces at depth z (both 0 when
+// z <= 0 or without the seismic situation).
 TSeismicStem SeismicSituation(const TWallInput &in, const TGeo &geo, bool report, double z);
