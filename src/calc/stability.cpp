@@ -1,0 +1,169 @@
+// Resultant on the footing base, contact stress, overturning (EQU) and report sections 6, the
+// head of 7 and 7.1.
+#include "calc/stability.h"
+
+#include "report/document.h"
+#include "report/format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+TLoadFactors CharacteristicFactors() {
+  return {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+}
+
+TLoadFactors MaxVFactors(const TWallInput &in) {
+  return {in.A1G, in.A2G, in.A2G, in.A2G, in.A2Q, in.A2G, in.A2Q,
+          in.A1Q, in.A1G, in.A2G, in.A2Q, in.A1Q, in.A1G};
+}
+
+TLoadFactors MinVFactors(const TWallInput &in) {
+  return {in.A1Gf, in.A2Gf, in.A2Gf, in.A2Gf, 0,      in.A2G, 0,
+          0,       in.A1Gf, in.A2G,  in.A2Q,  in.A1Q, in.A1G};
+}
+
+TLoadFactors QuasiPermanentFactors(const TWallInput &in) {
+  return {1, 1, 1, 1, in.psi2, 1, in.psi2, in.psi2, 1, 1, in.psi2, in.psi2, 1};
+}
+
+TResultant Resultant(const TWallActions &a, const TLoadFactors &f, const TGeo &geo,
+                     const TWallInput &in) {
+  TResultant r;
+  r.V = f.fWc * a.Wc + f.fWs * a.Ws + f.fWf * a.Wf + f.fQG * a.QG + f.fQQ * a.QQ + f.fEvG * a.EvG +
+        f.fEvQ * a.EvQ + f.fVq * in.Vq + f.fVg * in.Vg;
+  r.H = f.fEhG * a.EhG + f.fEhQ * a.EhQ + f.fHq * in.Hq + f.fHg * in.Hg;
+  // Vertical components of the earth pressure act on the fictitious plane at x = B.
+  r.MStb = f.fWc * a.Wc * a.xc + f.fWs * a.Ws * a.xs + f.fWf * a.Wf * a.xf +
+           (f.fQG * a.QG + f.fQQ * a.QQ) * a.xq + (f.fEvG * a.EvG + f.fEvQ * a.EvQ) * geo.B +
+           (f.fVq * in.Vq + f.fVg * in.Vg) * geo.xTop;
+  r.MDst = f.fEhG * a.EhG * a.yG + f.fEhQ * a.EhQ * a.yQ + (f.fHq * in.Hq + f.fHg * in.Hg) * geo.H;
+  r.xR = std::fabs(r.V) <= 1e-9 ? 0 : (r.MStb - r.MDst) / r.V;
+  r.e = geo.B / 2 - r.xR;
+  return r;
+}
+
+TContact ContactStress(double V, double xR, double B) {
+  TContact c;
+  c.xR = xR;
+  c.V = V;
+  c.B = B;
+  const double e = B / 2 - xR;
+  if (std::fabs(e) <= B / 6) {
+    c.sigL = V / B * (1 + 6 * e / B);
+    c.sigR = V / B * (1 - 6 * e / B);
+    c.Lc = B;
+    c.triangular = false;
+    return c;
+  }
+  // Partial contact: a triangle of length 3 times the distance to the loaded edge.
+  c.triangular = true;
+  if (e > 0) {
+    c.Lc = 3 * xR;
+    c.sigL = 2 * V / std::max(c.Lc, 1e-9);
+    c.sigR = 0;
+  } else {
+    c.Lc = 3 * (B - xR);
+    c.sigL = 0;
+    c.sigR = 2 * V / std::max(c.Lc, 1e-9);
+  }
+  return c;
+}
+
+double StressAt(const TContact &c, double x) {
+  if (!c.triangular) return c.sigL + x * (c.sigR - c.sigL) / c.B;
+  if (c.sigL > 0) return x >= c.Lc ? 0 : c.sigL * (1 - x / c.Lc);
+  return c.B - c.Lc >= x ? 0 : (1 - (c.B - x) / c.Lc) * c.sigR;
+}
+
+TOverturning OverturningCheck(const TWallInput &in, const TWallActions &a, const TGeo &geo) {
+  TOverturning o;
+  const TSoilParams soil = EquSoil(in);
+  o.phiD = soil.phiB;
+  o.cD = soil.cB;
+  // HRN EN 1997-1, (2.4); variable vertical actions, passive resistance and key left out.
+  o.Edst = (a.EhG * a.yG + in.Hg * geo.H) * in.EGd + (a.EhQ * a.yQ + geo.H * in.Hq) * in.EQd;
+  o.Estb =
+      (a.Wc * a.xc + a.Ws * a.xs + a.Wf * a.xf + a.QG * a.xq + in.Vg * geo.xTop + a.EvG * geo.B) *
+      in.EGs;
+  // No stabilising moment: the verification cannot be established.
+  o.eta = o.Estb > 0 ? o.Edst / o.Estb : 99;
+  return o;
+}
+
+TOverturning OverturningSection(const TWallInput &in, const TGeo &geo) {
+  const TWallActions a = ComputeWallActions(in, geo, EquSoil(in), 0, in.kappa, in.kType);
+  const TOverturning o = OverturningCheck(in, a, geo);
+  if (!Reporting()) return o;
+  AddHeading("6. Prevrtanje oko prednjeg ruba – EQU" +
+             Paren("HRN EN 1997-1, 2.4.7.2; HRN EN 1997-1/NA:2016, Tablice A.1(HR) i A.2(HR)"));
+  AddEq("\\phi`_d = arctan(tan\\phi`_k/\\gamma_{\\phi`}) = arctan(tan" + F1(in.phiB) + "°/" +
+        F2(in.Ephi) + ") = " + F2(o.phiD) + "° ; c`_d = " + F2(o.cD) + " kPa" +
+        Paren("HRN EN 1997-1, 2.4.6.2, (2.2)"));
+  AddEq("K = " + F4(a.K) + " \\to E_{h,G} = " + F2(a.EhG) + " kN/m (y = " + F3(a.yG) +
+        " m), E_{h,Q} = " + F2(a.EhQ) + " kN/m (y = " + F3(a.yQ) + " m), E_{v,G} = " + F2(a.EvG) +
+        " kN/m");
+  AddEq("E_{dst;d} = \\gamma_{G,dst}(E_{h,G} y_G + H_G H) + \\gamma_{Q,dst}(E_{h,Q} y_Q + H_Q H) "
+        "= " +
+        F2(in.EGd) + "\\cdot (" + F2(a.EhG) + "\\cdot " + F3(a.yG) + " + " + F2(in.Hg) + "\\cdot " +
+        F2(geo.H) + ") + " + F2(in.EQd) + "\\cdot (" + F2(a.EhQ) + "\\cdot " + F3(a.yQ) + " + " +
+        F2(in.Hq) + "\\cdot " + F2(geo.H) + ") = " + F2(o.Edst) + " kNm/m");
+  AddEq("E_{stb;d} = \\gamma_{G,stb}(G_1 x_1 + G_2 x_2 + G_3 x_3 + G_4 x_4 + G_5 x_5 + E_{v,G} B) "
+        "= " +
+        F2(in.EGs) + "\\cdot (" + F2(a.Wc * a.xc) + " + " + F2(a.Ws * a.xs) + " + " +
+        F2(a.Wf * a.xf) + " + " + F2(a.QG * a.xq) + " + " + F2(in.Vg * geo.xTop) + " + " +
+        F2(a.EvG * geo.B) + ") = " + F2(o.Estb) + " kNm/m");
+  AddEq("E_{dst;d} \\le E_{stb;d}" + Ref("HRN EN 1997-1, (2.4)") + " \\to \\eta = " + F2(o.Edst) +
+        "/" + F2(o.Estb) + " = \\bf " + F3(o.eta) + "\\bf  " + StatusText(o.eta));
+  AddNote("Promjenjiva vertikalna djelovanja su povoljna i ne uzimaju se u obzir. Pasivni otpor i "
+          "posmični zub se u dokazu prevrtanja ne uzimaju u obzir.");
+  AddCheck("Prevrtanje (EQU)", "—", "kNm/m", o.Edst, o.Estb, o.eta, "HRN EN 1997-1, (2.4)", 2);
+  return o;
+}
+
+void GeoHeadSection(const TWallInput &in, const TWallActions &geoActions) {
+  if (!Reporting()) return;
+  const TSoilParams s = GeoSoil(in);
+  AddHeading("7. Vanjska stabilnost – GEO (PP3: A1*/A2† + M2 + R3)");
+  AddPara("Parcijalni faktori: \\gamma_G = " + F2(in.A1G) + " (konstr.) / " + F2(in.A2G) +
+          " (geot.), \\gamma_{G,fav} = " + F2(in.A1Gf) + " / " + F2(in.A2Gf) +
+          ", \\gamma_Q = " + F2(in.A1Q) + " / " + F2(in.A2Q) +
+          ", \\gamma_{\\phi`} = " + F2(in.M2phi) + ", \\gamma_{c`} = " + F2(in.M2c) +
+          ", \\gamma_{cu} = " + F2(in.M2cu) + ", \\gamma_R = " + F2(in.R3) +
+          Paren("HRN EN 1997-1/NA:2016, Tablice A.3(HR), A.4(HR), A.13(HR)"));
+  AddEq("Zasip: \\phi`_d = " + F2(s.phiB) + "°, c`_d = " + F2(s.cB) +
+        " kPa; temeljno tlo: \\phi`_d = " + F2(s.phiF) + "°, c`_d = " + F2(s.cF) +
+        " kPa, c_{u,d} = " + F2(s.cuF) + " kPa" + Ref("HRN EN 1997-1, (2.2)"));
+  EarthBlock(in, geoActions, s.phiB);
+}
+
+void ContactStressSection(const TWallInput &in, const TGeo &geo, const TWallActions &charActions,
+                          TResults &res) {
+  const TResultant r = Resultant(charActions, CharacteristicFactors(), geo, in);
+  res.Vk = r.V;
+  res.xRk = r.xR;
+  res.stressOk = r.V > 0 && r.xR > 0 && r.xR < geo.B;
+  TContact c;
+  if (res.stressOk) {
+    c = ContactStress(r.V, r.xR, geo.B);
+    res.sigL = c.sigL;
+    res.sigR = c.sigR;
+    res.Lc = c.Lc;
+    res.triangular = c.triangular;
+  }
+  if (!Reporting()) return;
+  AddSubheading("7.1 Naprezanja na temeljno tlo (karakteristične vrijednosti)");
+  AddFigure(4, "Slika 4. Kontaktno naprezanje na donjoj plohi temeljne ploče (G + Q, M1)", 16.0,
+            10.0);
+  if (!res.stressOk) return;
+  AddEq("V_k = " + F2(r.V) + " kN/m ; H_k = " + F2(r.H) + " kN/m ; M_{stb} = " + F2(r.MStb) +
+        " ; M_{dst} = " + F2(r.MDst) + " kNm/m ; x_R = " + F3(r.xR) +
+        " m ; e = B/2 – x_R = " + F3(r.e) + " m");
+  if (c.triangular)
+    AddEq("|e| > B/6 \\to trokutni dijagram, L_c = " + F3(c.Lc) + " m ; \\sigma_{lijevo} = " +
+          F1(c.sigL) + " kPa ; \\sigma_{desno} = " + F1(c.sigR) + " kPa");
+  else
+    AddEq("|e| \\le B/6 = " + F3(geo.B / 6) +
+          " m \\to \\sigma = V/B(1 ± 6e/B): \\sigma_{lijevo} = \\bf " + F1(c.sigL) +
+          " kPa\\bf  ; \\sigma_{desno} = \\bf " + F1(c.sigR) + " kPa\\bf ");
+}
