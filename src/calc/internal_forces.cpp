@@ -1,13 +1,80 @@
 // Internal forces of stem, footing and key; the clamped-section records; report section 9.
 #include "calc/internal_forces.h"
 
+#include "calc/earth_pressure.h"
 #include "calc/geometry.h"
+#include "calc/materials.h"
+#include "calc/results.h"
+#include "calc/section_design.h"
+#include "calc/seismic.h"
+#include "calc/stability.h"
 #include "input/wall_input.h"
+#include "report/document.h"
+#include "report/format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 TSectionData wallSec, toeSec, heelSec, keySec;
 
+namespace {
+
+constexpr double DegToRad = 0.017453292519943295769;
+constexpr int Strips = 300; // strips of the numerical integration of pressures and stresses
+
+} // namespace
+
 void ResetSectionRecords() {
   wallSec = toeSec = heelSec = keySec = TSectionData{};
+}
+
+TWallPressure StrPressure(const TWallInput &input, double c, double phi) {
+  TWallPressure p;
+  // Pressure at rest acts normal to the face; otherwise inclined by a share of φ'.
+  p.deltaW = input.kTypeS == 1 ? 0 : input.dWr * phi;
+  p.Ka = ActiveCoeff(0, 90, input.beta, p.deltaW, phi);
+  p.K0 = AtRestCoeff(input.OCR, input.beta, phi);
+  if (input.kTypeS == 0)
+    p.K = p.Ka;
+  else if (input.kTypeS == 1)
+    p.K = p.K0;
+  else
+    p.K = p.Ka + input.kappaS * (p.K0 - p.Ka);
+  // Cohesion only reduces the active pressure.
+  p.c = input.kTypeS == 0 ? c : 0;
+  p.gamma = input.gB;
+  return p;
+}
+
+TSectionForces WallPressureForces(const TWallPressure &p, double q, double z) {
+  TSectionForces f;
+  if (z <= 0) return f;
+  // HRN EN 1997-1, (C.1): σ_h = [K(γζ + q) − 2c√K]·cos δ_w, no tension.
+  const double dz = z / Strips, sqrtK = std::sqrt(p.K), cosD = std::cos(p.deltaW * DegToRad);
+  for (int i = 0; i < Strips; ++i) {
+    const double zeta = (i + 0.5) * dz;
+    const double sigma = std::max(p.K * (q + p.gamma * zeta) - 2 * p.c * sqrtK, 0.0) * cosD;
+    f.V += sigma * dz;
+    f.M += sigma * dz * (z - zeta);
+  }
+  return f;
+}
+
+TSectionForces WallForces(const TWallInput &input, const TWallPressure &p, double z, double fG,
+                          double fQ, double fHG, double fHQ) {
+  const TSectionForces g = WallPressureForces(p, input.qG, z);
+  const TSectionForces gq = WallPressureForces(p, input.qG + input.qQ, z);
+  TSectionForces f;
+  f.M = fG * g.M + fQ * (gq.M - g.M) + z * fHG * input.Hg + z * fHQ * input.Hq;
+  f.V = fG * g.V + fQ * (gq.V - g.V) + fHG * input.Hg + fHQ * input.Hq;
+  return f;
+}
+
+double WallMqp(const TWallInput &input, const TWallPressure &p, double z) {
+  const TSectionForces g = WallPressureForces(p, input.qG, z);
+  const TSectionForces gq = WallPressureForces(p, input.qG + input.qQ, z);
+  return z * input.Hg + g.M + input.psi2 * (gq.M - g.M + z * input.Hq);
 }
 
 double FootingTopY(const TWallInput &input, const TGeo &geo, double x) {
@@ -16,4 +83,357 @@ double FootingTopY(const TWallInput &input, const TGeo &geo, double x) {
   if (geo.xF > 0 && x <= geo.xF) return input.d1 + x * (input.df - input.d1) / geo.xF;
   if (x > geo.xB && input.b3 > 0) return input.df + (input.d3 - input.df) * (x - geo.xB) / input.b3;
   return input.df;
+}
+
+TSectionForces FootingForces(const TWallInput &input, const TGeo &geo, const TWallActions &actions,
+                             const TLoadFactors &factors, double x, bool toe) {
+  const TResultant r = Resultant(actions, factors, geo, input);
+  const TContact cs = ContactStress(r.V, r.xR, geo.B);
+  TSectionForces f;
+  if (toe) {
+    if (x <= 0) return f;
+    // Cantilever from the front face: contact stress up, concrete and soil over the toe down.
+    const double dx = x / Strips;
+    for (int i = 0; i < Strips; ++i) {
+      const double xi = (i + 0.5) * dx;
+      const double t = FootingTopY(input, geo, xi);
+      const double soil = std::max(input.hf - t, 0.0);
+      const double w = t * factors.fWc * input.gc + 1.0 * actions.gFs * soil;
+      const double net = StressAt(cs, xi) - w;
+      f.M += net * dx * (x - xi);
+      f.V += net * dx;
+    }
+    return f;
+  }
+  // Heel cantilever from the back face: concrete, soil and surface loads down, contact stress up.
+  const double dx = (geo.B - x) / Strips;
+  for (int i = 0; i < Strips; ++i) {
+    const double xi = x + (i + 0.5) * dx;
+    const double t = FootingTopY(input, geo, xi);
+    const bool loaded = xi >= geo.xBT; // surface loads start at the top of the back face
+    const double yg = loaded ? geo.H + (xi - geo.xBT) * geo.tanBeta
+                             : input.df + (geo.H - input.df) * (xi - geo.xB) / (geo.xBT - geo.xB);
+    const double soil = std::max(yg - t, 0.0);
+    double w = t * factors.fWc * input.gc + factors.fWs * actions.gBs * soil;
+    if (loaded) w += factors.fQG * input.qG + factors.fQQ * input.qQ;
+    const double net = w - StressAt(cs, xi);
+    f.M += net * dx * (xi - x);
+    f.V += net * dx;
+  }
+  // Vertical earth-pressure component on the fictitious plane through the heel end.
+  const double Ev = factors.fEvG * actions.EvG + factors.fEvQ * actions.EvQ;
+  f.M += Ev * (geo.B - x);
+  f.V += Ev;
+  return f;
+}
+
+TKeyForces KeyForces(const TWallInput &input, const TGeo &geo, int n) {
+  TKeyForces k;
+  // Soil in front of the key above the footing base, after the unforeseen excavation.
+  const double b = std::max(input.hf - ExcavationAllowance(input, geo), 0.0);
+  // Full passive pressure (η_p = 1), characteristic foundation soil, HRN EN 1997-1, (C.2).
+  double K = 1, cTerm = 2 * input.cuF;
+  if (!input.drn) {
+    K = PassiveCoeff(0, 90, 0, input.phiF);
+    cTerm = 2 * input.cF * std::sqrt(K);
+  }
+  k.z.assign(n + 1, 0);
+  k.M.assign(n + 1, 0);
+  k.V.assign(n + 1, 0);
+  for (int i = 0; i <= n; ++i)
+    k.z[i] = i * geo.kh / n;
+  for (int i = n - 1; i >= 0; --i) {
+    const double dz = k.z[i + 1] - k.z[i];
+    const double q = input.A1G * (K * input.gF * (b + (k.z[i] + k.z[i + 1]) / 2) + cTerm);
+    k.M[i] = k.M[i + 1] + k.V[i + 1] * dz + q * dz * dz / 2;
+    k.V[i] = k.V[i + 1] + q * dz;
+  }
+  k.VEd = k.V[0];
+  k.MEd = k.M[0];
+  k.Ep = k.VEd / input.A1G;
+  k.Mk = k.MEd / input.A1G;
+  return k;
+}
+
+namespace {
+
+// Footing forces of one combination at both faces and its resultant.
+struct TFootingCombo {
+  TSectionForces toe, heel;
+  TResultant r;
+};
+
+TFootingCombo FootingCombo(const TWallInput &input, const TGeo &geo, const TWallActions &act,
+                           const TLoadFactors &factors) {
+  TFootingCombo c;
+  c.toe = FootingForces(input, geo, act, factors, geo.xF, true);
+  c.heel = FootingForces(input, geo, act, factors, geo.xB, false);
+  c.r = Resultant(act, factors, geo, input);
+  return c;
+}
+
+// One row of the 9.1 stem table.
+struct TStemRow {
+  double z = 0, t = 0, d = 0, MG = 0, MQ = 0, MEd = 0, VEd = 0;
+  bool seismic = false;
+};
+
+std::string PressureName(int kTypeS) {
+  if (kTypeS == 1) return "tlak mirovanja K_0";
+  if (kTypeS == 2) return "povećani aktivni tlak K = K_a + \\kappa(K_0 – K_a)";
+  return "aktivni tlak K_a";
+}
+
+} // namespace
+
+void DesignMembers(const TWallInput &input, const TGeo &geo, TResults &res) {
+  const TMaterial mat = MaterialProps(input);
+  const double rhoMin = RhoMin(mat);
+
+  // Pressure on the back face with design (M2) and with characteristic parameters.
+  const double phiD = DesignAngle(input.M2phi, input.phiB);
+  const double cD = input.cB / input.M2c;
+  const TWallPressure pSTR = StrPressure(input, cD, phiD);
+  const TWallPressure pQP = StrPressure(input, input.cB, input.phiB);
+
+  const double sW = res.sW / 1000, sF = res.sF / 1000, sK = res.sK / 1000;
+  const double As1 = BarArea(res.phS, sW), As4 = BarArea(res.phF, sW);
+  const double As2 = BarArea(res.phT, sF), As3 = BarArea(res.phH, sF);
+
+  // Stem: four sections down to the clamped base, HRN EN 1990 (6.10).
+  TStemRow rows[4];
+  for (int i = 1; i <= 4; ++i) {
+    TStemRow &row = rows[i - 1];
+    row.z = i * input.h / 4;
+    row.t = input.tTop + (input.tBot - input.tTop) * i / 4;
+    row.d = row.t - (res.phS / 2.0 + input.cnom) / 1000;
+    const TSectionForces f =
+        WallForces(input, pSTR, row.z, input.A2G, input.A2Q, input.A1G, input.A1Q);
+    row.MEd = f.M;
+    row.VEd = f.V;
+    const TSectionForces g = WallPressureForces(pSTR, input.qG, row.z);
+    const TSectionForces gq = WallPressureForces(pSTR, input.qG + input.qQ, row.z);
+    row.MG = g.M + input.Hg * row.z;
+    row.MQ = gq.M - g.M + input.Hq * row.z;
+    if (input.eq) {
+      // The seismic situation governs the stem where its moment is larger.
+      const TSeismicStem e = SeismicSituation(input, geo, false, row.z);
+      if (e.ME > row.MEd) {
+        row.MEd = e.ME;
+        row.VEd = std::max(e.VE, row.VEd);
+        row.seismic = true;
+      }
+    }
+  }
+  const TStemRow &base = rows[3];
+  const TBendResult baseBend = DesignBending(mat, base.d, base.t, base.MEd);
+  wallSec.M = base.MEd;
+  wallSec.V = base.VEd;
+  wallSec.h = base.t;
+  wallSec.d = base.d;
+  wallSec.Mqp = WallMqp(input, pQP, input.h);
+  wallSec.AsFloor =
+      std::max(0.001 * base.t * 1e6, std::max(baseBend.AsNeed, rhoMin * base.d * 1e6));
+  wallSec.dia = res.phS;
+  res.MEdWall = base.MEd;
+
+  // Stem diagrams: persistent situation only.
+  res.stemZ.assign(41, 0);
+  res.stemM.assign(41, 0);
+  res.stemV.assign(41, 0);
+  for (int i = 0; i <= 40; ++i) {
+    const double z = i * input.h / 40;
+    const TSectionForces f = WallForces(input, pSTR, z, input.A2G, input.A2Q, input.A1G, input.A1Q);
+    res.stemZ[i] = z;
+    res.stemM[i] = f.M;
+    res.stemV[i] = f.V;
+  }
+
+  // Footing: STR-1 and STR-2 with the M2 soil set, the quasi-permanent set with M1.
+  const TWallActions actSTR =
+      ComputeWallActions(input, geo, GeoSoil(input), 0, input.kappaS, input.kTypeS);
+  const TWallActions actQP =
+      ComputeWallActions(input, geo, CharacteristicSoil(input), 0, input.kappaS, input.kTypeS);
+  const TLoadFactors f1 = MaxVFactors(input), f2 = MinVFactors(input);
+  const TLoadFactors fQP = QuasiPermanentFactors(input);
+  const TFootingCombo c1 = FootingCombo(input, geo, actSTR, f1);
+  const TFootingCombo c2 = FootingCombo(input, geo, actSTR, f2);
+  const TFootingCombo cQP = FootingCombo(input, geo, actQP, fQP);
+
+  const bool toe2 = c2.toe.M > c1.toe.M; // STR-1 is kept on a tie
+  const bool heel2 = c2.heel.M > c1.heel.M;
+  const double MToe = toe2 ? c2.toe.M : c1.toe.M;
+  const double MHeel = heel2 ? c2.heel.M : c1.heel.M;
+  const double VToe = std::max(std::fabs(c1.toe.V), std::fabs(c2.toe.V));
+  const double VHeel = std::max(std::fabs(c1.heel.V), std::fabs(c2.heel.V));
+
+  res.toeX.assign(21, 0);
+  res.toeM.assign(21, 0);
+  res.toeV.assign(21, 0);
+  for (int i = 0; i <= 20; ++i) {
+    const double x = i * geo.xF / 20;
+    const TSectionForces f = FootingForces(input, geo, actSTR, toe2 ? f2 : f1, x, true);
+    res.toeX[i] = x;
+    res.toeM[i] = f.M;
+    res.toeV[i] = f.V;
+  }
+  res.heelX.assign(31, 0);
+  res.heelM.assign(31, 0);
+  res.heelV.assign(31, 0);
+  for (int i = 0; i <= 30; ++i) {
+    const double x = geo.xB + (geo.B - geo.xB) * i / 30;
+    const TSectionForces f = FootingForces(input, geo, actSTR, heel2 ? f2 : f1, x, false);
+    res.heelX[i] = x;
+    res.heelM[i] = f.M;
+    res.heelV[i] = f.V;
+  }
+
+  toeSec.M = std::max(MToe, 0.0);
+  toeSec.V = VToe;
+  toeSec.h = input.df;
+  toeSec.d = input.df - (res.phT / 2.0 + input.cnom) / 1000;
+  toeSec.Mqp = cQP.toe.M;
+  toeSec.AsFloor =
+      std::max(rhoMin * toeSec.d * 1e6, DesignBending(mat, toeSec.d, input.df, toeSec.M).AsNeed);
+  toeSec.dia = res.phT;
+  heelSec.M = std::max(MHeel, 0.0);
+  heelSec.V = VHeel;
+  heelSec.h = input.df;
+  heelSec.d = input.df - (res.phH / 2.0 + input.cnom) / 1000;
+  heelSec.Mqp = cQP.heel.M;
+  heelSec.AsFloor =
+      std::max(rhoMin * heelSec.d * 1e6, DesignBending(mat, heelSec.d, input.df, heelSec.M).AsNeed);
+  heelSec.dia = res.phH;
+  res.MEdToe = MToe;
+  res.MEdHeel = MHeel;
+
+  // Shear key: cantilever from the footing base under the full passive resistance.
+  TKeyForces key;
+  if (geo.hasKey) {
+    key = KeyForces(input, geo, 40);
+    res.keyZ = key.z;
+    res.keyM = key.M;
+    res.keyV = key.V;
+    keySec.M = key.MEd;
+    keySec.V = key.VEd;
+    keySec.h = geo.kbt;
+    keySec.d = geo.kbt - (res.phK / 2.0 + input.cnom) / 1000;
+    keySec.Mqp = key.Mk;
+    keySec.AsFloor =
+        std::max(rhoMin * keySec.d * 1e6, DesignBending(mat, keySec.d, geo.kbt, key.MEd).AsNeed);
+    keySec.dia = res.phK;
+    res.MEdKey = key.MEd;
+  } else {
+    keySec = TSectionData{};
+    res.keyZ.clear();
+    res.keyM.clear();
+    res.keyV.clear();
+    res.MEdKey = 0;
+  }
+
+  if (!Reporting()) return;
+
+  AddHeading("9. Dimenzioniranje armiranobetonskih elemenata – STR");
+  AddPara("\\bf Tlak tla za dimenzioniranje armature: " + PressureName(input.kTypeS) +
+          "\\bf . Proračunski pristup 3 za STR" +
+          Paren("HRN EN 1997-1, 2.4.7.3.4.4; HRN EN 1990, A1.3.1(5)") +
+          ": A1 na konstrukcijska djelovanja (vlastita težina AB, V_G, H_G, V_Q, H_Q), A2 na "
+          "geotehnička djelovanja (tlak tla, težina tla, q_G, q_Q), parametri tla M2. Kombinacija" +
+          Ref("HRN EN 1990, (6.10)") + ".");
+  AddNote("Konzolni zid upet u temeljnu ploču ne mora se pomaknuti dovoljno za razvoj aktivnog "
+          "stanja (HRN EN 1997-1, 9.5.1 i 9.5.2); zato se za AB elemente može odabrati tlak "
+          "mirovanja ili povećani aktivni tlak.");
+
+  // 9.1 Stem.
+  AddSubheading("9.1 Zid (konzola upeta u temeljnu ploču)");
+  const std::string deltaText = input.kTypeS == 1
+                                    ? std::string("0 (tlak mirovanja)")
+                                    : F2(input.dWr) + "\\cdot \\phi`_d = " + F2(pSTR.deltaW) + "°";
+  AddEq("Tlak na stražnje lice zida: \\delta_w = " + deltaText + " ; K_a = " + F4(pSTR.Ka) +
+        " ; mjerodavni K = " + F4(pSTR.K) +
+        " ; \\sigma_h(z) = [K(\\gamma z + q) – 2c`\\sqrt K]cos\\delta_w, c` = " + F2(pSTR.c) +
+        " kPa" + Ref("HRN EN 1997-1, (C.1)"));
+  AddEq("M_{Ed}(z) = " + F2(input.A2G) + "\\cdot M_{E,G} + " + F2(input.A2Q) + "\\cdot M_{E,Q} + " +
+        F2(input.A1G) + "\\cdot H_{G,k}\\cdot z + " + F2(input.A1Q) + "\\cdot H_{Q,k}\\cdot z" +
+        Ref("HRN EN 1990, (6.10)"));
+  BeginTable("z [m]\tt [m]\td [m]\tM_{G,k}\tM_{Q,k}\tM_{Ed} [kNm/m]\tV_{Ed} [kN/m]\t\\mu_{Ed}\t"
+             "A_{s,req}\tA_{s,prov}\tV_{Rd,c}\tStatus");
+  for (const TStemRow &row : rows) {
+    const TBendResult bend = DesignBending(mat, row.d, row.t, row.MEd);
+    const TShearResult shear = ShearResistance(mat, input.gmc, row.d, As1);
+    std::string status;
+    if (bend.AsNeed > As1 || bend.overLimit)
+      status = "\\cr NE\\ck";
+    else
+      status = shear.VRdc >= row.VEd ? "\\cg OK\\ck" : "\\cr NE\\ck";
+    AddRow(F2(row.z) + "\t" + F3(row.t) + "\t" + F3(row.d) + "\t" + F2(row.MG) + "\t" + F2(row.MQ) +
+           "\t" + F2(row.MEd) + (row.seismic ? " (potres)" : "") + "\t" + F2(row.VEd) + "\t" +
+           F4(bend.mu) + "\t" + F0(bend.AsNeed) + "\t" + F0(As1) + "\t" + F2(shear.VRdc) + "\t" +
+           status);
+  }
+  EndTable();
+  AddNote("z – dubina presjeka od vrha zida. M_{G,k} i M_{Q,k} – momenti bez parcijalnih faktora "
+          "(tlak tla s parametrima M2). Moment M_{qp} za GSU računa se s karakterističnim "
+          "parametrima tla (M1). Za potresnu situaciju zid se provjerava s mjerodavnim (većim) "
+          "momentom iz t. 8.");
+  ReportSectionDesign("Presjek u dnu zida (upeti presjek)", res.phS, mat, "Zid – dno", input, sW,
+                      As1, wallSec.d, wallSec.h, wallSec.V, wallSec.M);
+  // Vertical wall reinforcement, HRN EN 1992-1-1, 9.6.2(1).
+  const double Asv = As1 + As4;
+  const double AsvMin = 0.002 * input.tBot * 1e6, AsvMax = 0.04 * input.tBot * 1e6;
+  const double etaV = std::max(AsvMin / Asv, Asv / AsvMax);
+  AddEq("Vertikalna armatura zida (Poz 1 + Poz 4): A_{s,v} = " + F0(As1) + " + " + F0(As4) + " = " +
+        F0(Asv) + " mm^2/m ; A_{s,vmin} = 0,002 A_c = " + F0(AsvMin) +
+        " ; A_{s,vmax} = 0,04 A_c = " + F0(AsvMax) + " mm^2/m" +
+        Paren("HRN EN 1992-1-1, 9.6.2(1); NA:2015, 2.88") + " \\to " + StatusText(etaV));
+  AddCheck("Min./maks. vertikalna armatura zida", "Zid – dno (9.6.2)", "mm^2/m", AsvMin, Asv, etaV,
+           "HRN EN 1992-1-1, 9.6.2", 0);
+
+  // 9.2 Footing forces.
+  AddSubheading("9.2 Unutarnje sile u temeljnoj ploči");
+  AddPara("Kontaktna naprezanja iz linearne raspodjele (kruta ploča), sile u presjecima na licima "
+          "zida (x = " +
+          F3(geo.xF) + " m i x = " + F3(geo.xB) +
+          " m), numerička integracija. Tlak na fiktivnu ravninu s parametrima M2: K = " +
+          F4(actSTR.K) + ", E_{h,G} = " + F2(actSTR.EhG) + ", E_{h,Q} = " + F2(actSTR.EhQ) +
+          ", E_{v,G} = " + F2(actSTR.EvG) + " kN/m.");
+  BeginTable("Kombinacija\tV_d [kN/m]\te [m]\tPrednja peta M_{Ed} [kNm/m]\tPrednja peta V_{Ed} "
+             "[kN/m]\tStražnja peta M_{Ed} [kNm/m]\tStražnja peta V_{Ed} [kN/m]");
+  const auto comboRow = [](const std::string &name, const TFootingCombo &c) {
+    AddRow(name + "\t" + F2(c.r.V) + "\t" + F3(c.r.e) + "\t" + F2(c.toe.M) + "\t" + F2(c.toe.V) +
+           "\t" + F2(c.heel.M) + "\t" + F2(c.heel.V));
+  };
+  comboRow("STR-1 (sva djelovanja nepovoljna)", c1);
+  comboRow("STR-2 (vertikalna djelovanja povoljna)", c2);
+  AddRow("nazovistalna (GSU, M1)\t" + F2(cQP.r.V) + "\t" + F3(cQP.r.e) + "\t" + F2(cQP.toe.M) +
+         "\t–\t" + F2(cQP.heel.M) + "\t–");
+  EndTable();
+  AddFigure(5, "Slika 6. Dijagram momenata savijanja M_{Ed} (proračunske vrijednosti, PP3)", 16,
+            11);
+  AddFigure(6, "Slika 7. Dijagram poprečnih sila V_{Ed} (proračunske vrijednosti, PP3)", 16, 11);
+
+  // 9.3 and 9.4 Toe and heel.
+  AddSubheading("9.3 Prednja peta – donja armatura (Poz 2)");
+  ReportSectionDesign("Presjek na prednjem licu zida", res.phT, mat, "Prednja peta", input, sF, As2,
+                      toeSec.d, toeSec.h, toeSec.V, toeSec.M);
+  AddSubheading("9.4 Stražnja peta – gornja armatura (Poz 3)");
+  ReportSectionDesign("Presjek na stražnjem licu zida", res.phH, mat, "Stražnja peta", input, sF,
+                      As3, heelSec.d, heelSec.h, heelSec.V, heelSec.M);
+
+  // 9.5 Shear key.
+  if (!geo.hasKey) return;
+  const double As8 = BarArea(res.phK, sK);
+  AddSubheading("9.5 Posmični zub – konzola upeta u temeljnu ploču, opterećena pasivnim otporom");
+  AddPara("Zub prenosi horizontalnu reakciju tla na prednjoj plohi. Kao gornja granica uzima se "
+          "puni pasivni otpor (\\eta_p = 1, karakteristični parametri temeljnog tla) na visini "
+          "zuba, kao stalno djelovanje s \\gamma_G = " +
+          F2(input.A1G) + Ref("HRN EN 1990, (6.10)") + ".");
+  AddEq("E_{p,zub} = \\int\\sigma_p dz = " + F2(key.Ep) + " kN/m ; M_k = " + F2(key.Mk) +
+        " kNm/m ; V_{Ed} = " + F2(input.A1G) + "\\cdot " + F2(key.Ep) + " = " + F2(key.VEd) +
+        " kN/m ; M_{Ed} = " + F2(key.MEd) + " kNm/m (vlak na prednjoj plohi)");
+  ReportSectionDesign("Presjek zuba u spoju s temeljnom pločom", res.phK, mat, "Posmični zub",
+                      input, sK, As8, keySec.d, keySec.h, keySec.V, keySec.M);
+  AddNote("Moment upetosti zuba prenosi se u temeljnu ploču kao koncentrirani moment na mjestu "
+          "zuba; u unutarnjim silama ploče (t. 9.2) nije uključen. Za zub blizu lica zida utjecaj "
+          "je malen.");
 }

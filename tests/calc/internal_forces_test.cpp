@@ -1,0 +1,171 @@
+// Stem pressure forces, footing forces under a known contact stress, the key's passive load.
+#include "calc/earth_pressure.h"
+#include "calc/geometry.h"
+#include "calc/internal_forces.h"
+#include "calc/stability.h"
+#include "input/wall_input.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// b1 = 1, tTop = 0,3, tBot = 0,5, b3 = 2, h = 4, footing 0,5 m thick: B = 3,5, H = 4,5.
+struct SimpleWall : ::testing::Test {
+  TWallInput in;
+  TGeo geo;
+  void SetUp() override {
+    in.h = 4;
+    in.tTop = 0.3;
+    in.tBot = 0.5;
+    in.b1 = 1;
+    in.b3 = 2;
+    in.df = in.d1 = in.d3 = 0.5;
+    in.gc = 25;
+    in.qG = 10;
+    in.A1G = 1.35;
+    geo.xF = geo.xFT = 1;
+    geo.xB = 1.5;
+    geo.xBT = 1.3;
+    geo.B = 3.5;
+    geo.H = 4.5;
+    geo.Hv = 4.5;
+    geo.xTop = 1.15;
+  }
+};
+
+// Actions whose only vertical load is a soil weight W at mid-width: uniform contact W/B.
+TWallActions UniformBase(double W, double B, double gB, double gF) {
+  TWallActions a;
+  a.Ws = W;
+  a.xs = B / 2;
+  a.gBs = gB;
+  a.gFs = gF;
+  return a;
+}
+
+TLoadFactors Unit() {
+  TLoadFactors f;
+  f.fWc = f.fWs = f.fQG = f.fEvG = 1;
+  return f;
+}
+
+} // namespace
+
+TEST_F(SimpleWall, FootingTopSurface) {
+  in.d1 = 0.3;
+  in.d3 = 0.4;
+  EXPECT_DOUBLE_EQ(FootingTopY(in, geo, 0), 0.3);
+  EXPECT_DOUBLE_EQ(FootingTopY(in, geo, 0.5), 0.4);
+  EXPECT_DOUBLE_EQ(FootingTopY(in, geo, 1.2), 0.5);
+  EXPECT_DOUBLE_EQ(FootingTopY(in, geo, 2.5), 0.45);
+  EXPECT_DOUBLE_EQ(FootingTopY(in, geo, 3.5), 0.4);
+}
+
+TEST_F(SimpleWall, ToeAndHeelUnderUniformContactStress) {
+  // E_v = 20 at x = B and W = 330 placed so that V = 350 acts at x_R = B/2:
+  // σ = 350/3,5 = 100 kPa; concrete 25·0,5 = 12,5 kPa.
+  TWallActions a = UniformBase(330, geo.B, 18, 19);
+  a.EvG = 20;
+  a.xs = (350 * 1.75 - 20 * 3.5) / 330;
+  // Toe, 1 m: M = (100 − 12,5)·1²/2, V = 87,5.
+  const TSectionForces toe = FootingForces(in, geo, a, Unit(), geo.xF, true);
+  EXPECT_NEAR(toe.M, 43.75, 1e-9);
+  EXPECT_NEAR(toe.V, 87.5, 1e-9);
+  // Heel, 2 m: load 12,5 + 18·(4,5 − 0,5) + q_G 10 = 94,5, net −5,5 kPa; E_v = 20 at the end.
+  const TSectionForces heel = FootingForces(in, geo, a, Unit(), geo.xB, false);
+  EXPECT_NEAR(heel.M, -5.5 * 2 * 2 / 2 + 20 * 2, 1e-9);
+  EXPECT_NEAR(heel.V, -5.5 * 2 + 20, 1e-9);
+  // At the heel end only E_v remains; at the toe edge nothing.
+  const TSectionForces end = FootingForces(in, geo, a, Unit(), geo.B, false);
+  EXPECT_NEAR(end.M, 0, 1e-12);
+  EXPECT_NEAR(end.V, 20, 1e-12);
+  const TSectionForces edge = FootingForces(in, geo, a, Unit(), 0, true);
+  EXPECT_EQ(edge.M, 0);
+  EXPECT_EQ(edge.V, 0);
+}
+
+TEST_F(SimpleWall, TaperedToeWithSoilAbove) {
+  // Toe top from 0,3 to 0,5 m; soil up to h_f = 1,0 m with γ = 19 (factor 1,0 always).
+  in.d1 = 0.3;
+  in.hf = 1.0;
+  const TWallActions a = UniformBase(350, geo.B, 18, 19);
+  // Downward load about x = 1: ∫(25 t + 19 (1 − t))(1 − ξ) dξ with t = 0,3 + 0,2ξ
+  // = ∫(19 + 6 t)(1 − ξ) dξ = 19/2 + 6·(0,3/2 + 0,2/6) = 10,6.
+  const TSectionForces toe = FootingForces(in, geo, a, Unit(), geo.xF, true);
+  EXPECT_NEAR(toe.M, 50 - 10.6, 1e-5);
+  // ∫(19 + 6t) dξ = 19 + 6·0,4 = 21,4.
+  EXPECT_NEAR(toe.V, 100 - 21.4, 1e-9);
+}
+
+TEST_F(SimpleWall, KeyLoadedByFullPassiveResistance) {
+  geo.hasKey = true;
+  geo.kh = 0.6;
+  in.gF = 20;
+  in.hf = 1.0;
+  // Drained, φ = 30°: K_p = 3, no cohesion; q(z) = 1,35·3·20·(1 + z) = 81(1 + z).
+  in.phiF = 30;
+  const TKeyForces k = KeyForces(in, geo, 40);
+  ASSERT_EQ(k.z.size(), 41u);
+  EXPECT_DOUBLE_EQ(k.z[40], 0.6);
+  EXPECT_EQ(k.V[40], 0);
+  EXPECT_EQ(k.M[40], 0);
+  EXPECT_NEAR(k.VEd, 81 * (0.6 + 0.18), 1e-9);   // 63,18
+  EXPECT_NEAR(k.MEd, 81 * (0.18 + 0.072), 1e-3); // ∫q z dz = 20,412
+  EXPECT_NEAR(k.Ep, 46.8, 1e-9);
+  EXPECT_NEAR(k.Mk, 20.412 / 1.35, 1e-3);
+  // Undrained with the whole front soil lost to the excavation allowance (Δa = 0,42 > h_f):
+  // q = 1,35(20 z + 2·20).
+  in.drn = true;
+  in.cuF = 20;
+  in.useDa = true;
+  in.hf = 0.3;
+  const TKeyForces u = KeyForces(in, geo, 40);
+  EXPECT_NEAR(u.VEd, 1.35 * (10 * 0.36 + 40 * 0.6), 1e-9);
+}
+
+TEST(WallPressure, ForcesOfTriangularAndSurchargePressure) {
+  // Active pressure without wall friction and cohesion, K = 1/3 for φ = 30°.
+  TWallInput in;
+  in.kTypeS = 0;
+  in.dWr = 0;
+  in.gB = 18;
+  in.OCR = 1;
+  const TWallPressure p = StrPressure(in, 0, 30);
+  EXPECT_NEAR(p.K, 1.0 / 3, 1e-9);
+  EXPECT_NEAR(p.K0, 0.5, 1e-12);
+  // z = 3 m, q = 10 kPa: V = K(γz²/2 + qz) = 37, M = K(γz³/6 + qz²/2) = 42.
+  const TSectionForces f = WallPressureForces(p, 10, 3);
+  EXPECT_NEAR(f.V, 37, 1e-9);
+  EXPECT_NEAR(f.M, 42, 1e-3);
+  // At rest: δ_w = 0 and no cohesion; increased active with κ = 0,5 lies halfway.
+  in.kTypeS = 1;
+  in.dWr = 0.5;
+  const TWallPressure p0 = StrPressure(in, 5, 30);
+  EXPECT_EQ(p0.deltaW, 0);
+  EXPECT_EQ(p0.c, 0);
+  EXPECT_DOUBLE_EQ(p0.K, 0.5);
+  in.kTypeS = 2;
+  in.kappaS = 0.5;
+  in.dWr = 0;
+  EXPECT_NEAR(StrPressure(in, 5, 30).K, (1.0 / 3 + 0.5) / 2, 1e-9);
+  EXPECT_EQ(StrPressure(in, 5, 30).c, 0);
+}
+
+TEST(WallPressure, DesignMomentAndQuasiPermanentMoment) {
+  TWallInput in;
+  in.gB = 18;
+  in.OCR = 1;
+  in.qG = 0;
+  in.qQ = 10;
+  in.Hg = 2;
+  in.Hq = 4;
+  in.psi2 = 0.5;
+  const TWallPressure p = StrPressure(in, 0, 30);
+  // z = 3: M_G = 18·27/18 = 27, M_GQ − M_G = 15 (from q_Q).
+  const TSectionForces f = WallForces(in, p, 3, 1.35, 1.5, 1.35, 1.5);
+  EXPECT_NEAR(f.M, 1.35 * 27 + 1.5 * 15 + 3 * 1.35 * 2 + 3 * 1.5 * 4, 2e-3);
+  EXPECT_NEAR(f.V, 1.35 * 27 + 1.5 * 10 + 1.35 * 2 + 1.5 * 4, 1e-9);
+  EXPECT_NEAR(WallMqp(in, p, 3), 3 * 2 + 27 + 0.5 * (15 + 3 * 4), 2e-3);
+}
