@@ -2,8 +2,12 @@
 #include "calc/earth_pressure.h"
 #include "calc/geometry.h"
 #include "calc/internal_forces.h"
+#include "calc/materials.h"
+#include "calc/results.h"
 #include "calc/stability.h"
+#include "input/parameters.h"
 #include "input/wall_input.h"
+#include "report/document.h"
 
 #include <gtest/gtest.h>
 
@@ -168,4 +172,93 @@ TEST(WallPressure, DesignMomentAndQuasiPermanentMoment) {
   EXPECT_NEAR(f.M, 1.35 * 27 + 1.5 * 15 + 3 * 1.35 * 2 + 3 * 1.5 * 4, 2e-3);
   EXPECT_NEAR(f.V, 1.35 * 27 + 1.5 * 10 + 1.35 * 2 + 1.5 * 4, 1e-9);
   EXPECT_NEAR(WallMqp(in, p, 3), 3 * 2 + 27 + 0.5 * (15 + 3 * 4), 2e-3);
+}
+
+namespace {
+
+// The default wall with a few parameters changed, bars as entered.
+struct DefaultWall : ::testing::Test {
+  TParamValues params;
+  TResults res;
+  void SetUp() override {
+    LoadDefaults(params);
+    ResetSectionRecords();
+  }
+  void TearDown() override {
+    ResetSectionRecords();
+    CurrentDoc = nullptr;
+  }
+  void Set(const char *key, double value) { params[FindParam(key)] = value; }
+  TWallInput Run(TDoc *doc = nullptr) {
+    const TWallInput in = BuildWallInput(params);
+    res.phS = in.phS;
+    res.phF = in.phF;
+    res.phU = in.phU;
+    res.phT = in.phT;
+    res.phH = in.phH;
+    res.phK = in.phK;
+    res.phD = in.phD;
+    res.sW = 1000 * in.sW;
+    res.sF = 1000 * in.sF;
+    res.sK = 1000 * in.sK;
+    CurrentDoc = doc;
+    DesignMembers(in, BuildGeo(in), res);
+    CurrentDoc = nullptr;
+    return in;
+  }
+};
+
+} // namespace
+
+TEST_F(DefaultWall, DiagramsAndSectionRecords) {
+  Set("useKey", 0);
+  Set("eq", 0);
+  Set("dV", 10); // a vertical earth-pressure component at the heel end
+  const TWallInput in = Run();
+  const TGeo geo = BuildGeo(in);
+  ASSERT_EQ(res.stemZ.size(), 41u);
+  ASSERT_EQ(res.toeX.size(), 21u);
+  ASSERT_EQ(res.heelX.size(), 31u);
+  EXPECT_TRUE(res.keyZ.empty());
+  EXPECT_DOUBLE_EQ(res.stemZ[40], in.h);
+  EXPECT_EQ(res.stemM[0], 0);
+  EXPECT_DOUBLE_EQ(res.stemM[40], wallSec.M); // no seismic situation
+  EXPECT_DOUBLE_EQ(res.MEdWall, wallSec.M);
+  EXPECT_DOUBLE_EQ(wallSec.h, in.tBot);
+  EXPECT_DOUBLE_EQ(wallSec.d, in.tBot - (in.phS / 2.0 + in.cnom) / 1000);
+  // Toe diagram from 0 at the front edge to the governing value at the front face.
+  EXPECT_EQ(res.toeM[0], 0);
+  EXPECT_EQ(res.toeV[0], 0);
+  EXPECT_DOUBLE_EQ(res.toeX[20], geo.xF);
+  EXPECT_DOUBLE_EQ(res.toeM[20], res.MEdToe);
+  EXPECT_DOUBLE_EQ(toeSec.M, std::max(res.MEdToe, 0.0));
+  // Heel: zero moment at the heel end, the shear there is the factored E_v alone.
+  const TWallActions act = ComputeWallActions(in, geo, GeoSoil(in), 0, in.kappaS, in.kTypeS);
+  EXPECT_GT(act.EvG, 0);
+  EXPECT_NEAR(res.heelM[30], 0, 1e-9);
+  const double Ev1 = in.A2G * act.EvG + in.A2Q * act.EvQ, Ev2 = in.A2G * act.EvG;
+  EXPECT_TRUE(std::fabs(res.heelV[30] - Ev1) < 1e-9 || std::fabs(res.heelV[30] - Ev2) < 1e-9);
+  EXPECT_DOUBLE_EQ(res.heelM[0], res.MEdHeel);
+  EXPECT_EQ(keySec.h, 0);
+}
+
+TEST_F(DefaultWall, SeismicMomentReplacesOnlyTheTableAndTheBaseSection) {
+  Set("eq", 1);
+  Set("agR", 0.4);
+  TDoc doc;
+  const TWallInput in = Run(&doc);
+  // The diagram keeps the persistent moment; the base section takes the seismic one.
+  EXPECT_GT(wallSec.M, res.stemM[40] + 1);
+  int seismicRows = 0;
+  for (int i = 0; i < doc.Count(); ++i)
+    if (doc.Item(i).kind == dkTable && doc.Item(i).rows)
+      for (const std::string &row : *doc.Item(i).rows)
+        if (row.find(" (potres)\t") != std::string::npos) ++seismicRows;
+  EXPECT_GE(seismicRows, 1);
+  // The key is designed for the full passive resistance in front of it.
+  EXPECT_GT(keySec.h, 0);
+  EXPECT_DOUBLE_EQ(keySec.M, res.keyM[0]);
+  EXPECT_DOUBLE_EQ(res.MEdKey, keySec.M);
+  EXPECT_EQ(res.keyZ.size(), 41u);
+  (void)in;
 }
