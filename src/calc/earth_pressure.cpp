@@ -52,11 +52,13 @@ TPressureResultant ActiveResultant(double H, double c, double q, double gamma, d
   if (H <= 0) return r;
   const int n = 800;
   const double dz = H / n;
+  // Without cohesion the root is not taken, so a nonsensical negative K gives no fault.
+  const double cTerm = c != 0 ? 2 * c * std::sqrt(K) : 0;
   double E = 0, M = 0;
   for (int i = 0; i < n; ++i) {
     const double z = (i + 0.5) * dz;
     // Tension is not transmitted: the pressure starts below the tension-free zone.
-    const double p = std::max((gamma * z + q) * K - 2 * c * std::sqrt(K), 0.0);
+    const double p = std::max((gamma * z + q) * K - cTerm, 0.0);
     E += p * dz;
     M += p * dz * (H - z);
   }
@@ -164,7 +166,7 @@ void StoreEarthPressure(const TWallInput &in, const TWallActions &act, TResults 
   res.pG.assign(res.nDiag + 1, 0.0);
   res.pGQ.assign(res.nDiag + 1, 0.0);
   const double cd = std::cos(act.delta * DegToRad);
-  const double cTerm = act.cAct * 2 * std::sqrt(act.K);
+  const double cTerm = act.cAct != 0 ? act.cAct * 2 * std::sqrt(act.K) : 0;
   for (int i = 0; i <= res.nDiag; ++i) {
     const double z = i * act.Hpl / res.nDiag;
     res.pG[i] = std::max((in.gB * z + in.qG) * act.K - cTerm, 0.0) * cd;

@@ -1,0 +1,157 @@
+// The geotechnical analysis as a whole: sections 3 to 7 in order, the check rows and the
+// result fields, and how the main switches change them.
+#include "calc/geotechnics.h"
+
+#include "geotechnics_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+struct TRun {
+  std::vector<std::string> headings, checks;
+  std::vector<int> figures;
+  std::vector<TCheck> rows;
+  TResults res;
+};
+
+TRun Analyse(const TWallInput &in) {
+  TReportCapture cap;
+  CopyBars(in, cap.res);
+  GeotechnicalAnalysis(in, BuildGeo(in), cap.res);
+  TRun r;
+  for (int i = 0; i < cap.doc.Count(); ++i) {
+    const TDocItem &it = cap.doc.Item(i);
+    if (it.kind == dkHeading || it.kind == dkSubheading) r.headings.push_back(it.text);
+    if (it.kind == dkFigure) r.figures.push_back(it.figure);
+  }
+  for (const TCheck &c : cap.res.checks)
+    r.checks.push_back(c.name);
+  r.rows = cap.res.checks;
+  r.res = cap.res;
+  return r;
+}
+
+TEST(Geotechnics, DefaultWallInReportOrder) {
+  const TRun r = Analyse(DefaultWall());
+  const std::vector<std::string> headings = {
+      "3. Gradiva",
+      "4. Karakteristična djelovanja (po 1 m zida)",
+      "5. Tlak tla na fiktivnu ravninu (karakteristične vrijednosti, M1)",
+      "6. Prevrtanje oko prednjeg ruba – EQU (HRN EN 1997-1, 2.4.7.2; HRN EN 1997-1/NA:2016, "
+      "Tablice A.1(HR) i A.2(HR))",
+      "7. Vanjska stabilnost – GEO (PP3: A1*/A2† + M2 + R3)",
+      "7.1 Naprezanja na temeljno tlo (karakteristične vrijednosti)",
+      "7.2 Klizanje – posmični zub: klizna ploha kroz dno zuba (HRN EN 1997-1, 6.5.3 i 9.7.3)",
+      "7.3 Nosivost temeljnog tla i položaj rezultante (HRN EN 1997-1, 6.5.2, 6.5.4 i Dodatak D)",
+  };
+  EXPECT_EQ(r.headings, headings);
+  EXPECT_EQ(r.figures, (std::vector<int>{2, 3, 4, 8}));
+  const std::vector<std::string> checks = {
+      "Zaštitni sloj",
+      "Prevrtanje (EQU)",
+      "Klizanje (GEO, zub)",
+      "Ekscentricitet |e| \\le B/3",
+      "Ekscentricitet |e| \\le B/3",
+      "Nosivost tla (GEO)",
+  };
+  EXPECT_EQ(r.checks, checks);
+  // Utilisations of the independent evaluation.
+  const double eta[] = {0.8,
+                        0.38555184068547199,
+                        0.81797103963724604,
+                        0.21543760491386399,
+                        0.29576179611310205,
+                        0.88920126672420818};
+  for (int i = 0; i < 6; ++i)
+    EXPECT_NEAR(r.rows[i].eta, eta[i], 1e-13) << i;
+
+  const TResults &res = r.res;
+  EXPECT_EQ(res.nDiag, 60);
+  EXPECT_EQ(res.pG.size(), 61u);
+  EXPECT_EQ(res.pG[0], 0);
+  EXPECT_NEAR(res.pGQ[0], 10.0 / 3, 1e-14);
+  EXPECT_NEAR(res.pG[60], 19 * 4.5 / 3, 1e-12);
+  EXPECT_EQ(res.Hv, 4.5);
+  EXPECT_NEAR(res.EhG, 64.125, 1e-11);
+  EXPECT_NEAR(res.EhQ, 15, 1e-11);
+  EXPECT_FALSE(res.hasPassive);
+  EXPECT_NEAR(res.hp, 0.65, 1e-15);
+  EXPECT_NEAR(res.Vk, 287.44, 1e-11);
+  EXPECT_TRUE(res.stressOk);
+  EXPECT_NEAR(res.sigL, 96.98059034559458, 1e-10);
+  EXPECT_NEAR(res.slideHd, 123.76228434279889, 1e-10);
+  EXPECT_NEAR(res.slideRpd, 15.354170275627812, 1e-10);
+  EXPECT_NEAR(res.slideRd, 135.94982258661952, 1e-10);
+}
+
+TEST(Geotechnics, NothingIsRecordedWithoutAReport) {
+  TWallInput in = DefaultWall();
+  TResults res;
+  CopyBars(in, res);
+  CurrentResults = &res;
+  GeotechnicalAnalysis(in, BuildGeo(in), res);
+  CurrentResults = nullptr;
+  EXPECT_TRUE(res.checks.empty());
+  EXPECT_NEAR(res.Vk, 287.44, 1e-11); // values are computed in both passes
+  EXPECT_NEAR(res.slideRd, 135.94982258661952, 1e-10);
+  EXPECT_EQ(res.pGQ.size(), 61u);
+}
+
+TEST(Geotechnics, SwitchesChangeWhatTheChecksSay) {
+  TWallInput in = DefaultWall();
+  in.useKey = false;
+  TRun r = Analyse(in);
+  EXPECT_EQ(r.checks[2], "Klizanje (GEO)");
+  EXPECT_EQ(r.figures, (std::vector<int>{2, 3, 4}));
+  EXPECT_NEAR(r.rows[2].eta, 0.85820654039008293, 1e-13);
+  EXPECT_NEAR(r.rows[5].eta, 0.89558694593142296, 1e-13);
+
+  in.usePas = true; // passive resistance now reduces sliding and appears in section 5.1
+  r = Analyse(in);
+  EXPECT_NEAR(r.rows[2].eta, 0.82439505428872406, 1e-13);
+  EXPECT_EQ(r.headings[3], "5.1 Pasivni otpor tla ispred zida");
+  EXPECT_TRUE(r.res.hasPassive);
+
+  in = DefaultWall();
+  in.useKey = false;
+  in.kType = 1; // at rest: larger pressure, every stability row worse
+  r = Analyse(in);
+  EXPECT_NEAR(r.rows[1].eta, 0.55321790623042388, 1e-13);
+  EXPECT_NEAR(r.rows[2].eta, 1.2180645016166833, 1e-13);
+  EXPECT_NEAR(r.rows[5].eta, 2.7041381575041634, 1e-13);
+  in.kType = 2;
+  in.OCR = 2;
+  r = Analyse(in);
+  EXPECT_NEAR(r.rows[2].eta, 1.2904049392108099, 1e-13);
+  EXPECT_NEAR(r.rows[5].eta, 3.4962443503385749, 1e-13);
+
+  in = DefaultWall();
+  in.drn = true; // undrained: bearing cannot take H_d > A' c_u,d
+  in.cuF = 40;
+  r = Analyse(in);
+  EXPECT_NEAR(r.rows[2].eta, 0.87158894804081577, 1e-13);
+  EXPECT_EQ(r.rows[5].eta, 99);
+  EXPECT_EQ(r.res.Kp, 0);
+
+  in = DefaultWall();
+  in.cB = 10; // cohesive sloping backfill with loads at the stem top
+  in.beta = 15;
+  in.dV = 20;
+  in.qG = 5;
+  in.Vg = 20;
+  in.Hg = 5;
+  in.Vq = 10;
+  in.Hq = 3;
+  r = Analyse(in);
+  EXPECT_NEAR(r.res.Hv, 4.5 + 2.35 * std::tan(15 * 0.017453292519943295), 1e-12);
+  EXPECT_NEAR(r.res.Vk, 364.39446051829611, 1e-10);
+  EXPECT_NEAR(r.res.EvG, 16.168142805243651, 1e-10);
+  EXPECT_NEAR(r.rows[1].eta, 0.33360152722787778, 1e-13);
+  EXPECT_NEAR(r.rows[2].eta, 0.69948226900344324, 1e-13);
+  EXPECT_NEAR(r.rows[5].eta, 0.77175823531052656, 1e-13);
+}
+
+} // namespace
