@@ -1,0 +1,106 @@
+// Parsing of talvoren-cli's arguments.
+#include "cli/cli_options.h"
+
+#include "input/parameters.h"
+#include "input/pzid_file.h"
+
+#include <string_view>
+
+const char *const CliUsage =
+    "usage: talvoren-cli [FILE.pzid] [--set KEY=VALUE]... [--json PATH|-] [--save PATH.pzid] "
+    "[--text]\n"
+    "  Starts from the default wall, reads FILE.pzid, applies each --set (keys as in the\n"
+    "  parameter table, any case; decimal point or comma), computes and writes what is asked.\n"
+    "  Without --json or --text it prints the summary: status line and check table.\n"
+    "  Exit status: 0 every check satisfied, 1 a check not satisfied, 2 invalid input,\n"
+    "  3 an arithmetic or file fault, 64 a usage error.\n";
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!s.empty() && blank(s.front()))
+    s.remove_prefix(1);
+  while (!s.empty() && blank(s.back()))
+    s.remove_suffix(1);
+  return s;
+}
+
+std::pair<int, double> ParseSet(std::string_view arg) {
+  const size_t eq = arg.find('=');
+  if (eq == std::string_view::npos)
+    throw TUsageError{"--set needs KEY=VALUE, got \"" + std::string(arg) + "\""};
+  const std::string key(Trim(arg.substr(0, eq)));
+  const int index = FindParam(key);
+  if (index < 0) throw TUsageError{"--set: unknown parameter key \"" + key + "\""};
+  std::string value(Trim(arg.substr(eq + 1)));
+  for (char &c : value)
+    if (c == ',') c = '.';
+  const auto x = NumberFromText(value);
+  if (!x)
+    throw TUsageError{"--set: value \"" + std::string(Trim(arg.substr(eq + 1))) + "\" of " +
+                      ParDefs[index].key + " is not a number"};
+  return {index, *x};
+}
+
+} // namespace
+
+TCliOptions ParseCliOptions(const std::vector<std::string> &args) {
+  TCliOptions o;
+  bool haveFile = false, haveJson = false, haveSave = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string &arg = args[i];
+    // "--name value" and "--name=value" are the same.
+    std::string name = arg, inlineValue;
+    bool hasInline = false;
+    if (arg.rfind("--", 0) == 0) {
+      const size_t eq = arg.find('=');
+      if (eq != std::string::npos) {
+        name = arg.substr(0, eq);
+        inlineValue = arg.substr(eq + 1);
+        hasInline = true;
+      }
+    }
+    const auto value = [&]() -> std::string {
+      if (hasInline) return inlineValue;
+      if (i + 1 >= args.size()) throw TUsageError{name + " needs a value"};
+      return args[++i];
+    };
+    const auto noValue = [&] {
+      if (hasInline) throw TUsageError{name + " takes no value"};
+    };
+
+    if (name == "--help" || name == "-h") {
+      noValue();
+      o.help = true;
+    } else if (name == "--set") {
+      o.sets.push_back(ParseSet(value()));
+    } else if (name == "--json") {
+      if (haveJson) throw TUsageError{"--json given twice"};
+      haveJson = true;
+      o.json = value();
+      if (o.json.empty()) throw TUsageError{"--json needs a path or -"};
+    } else if (name == "--save") {
+      if (haveSave) throw TUsageError{"--save given twice"};
+      haveSave = true;
+      o.save = value();
+      if (o.save.empty()) throw TUsageError{"--save needs a path"};
+    } else if (name == "--text") {
+      noValue();
+      o.text = true;
+    } else if (name == "--html" || name == "--rtf" || name == "--dxf" || name == "--ifc") {
+      throw TUsageError{name + " is not available yet in this build"};
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      throw TUsageError{"unknown option \"" + arg + "\""};
+    } else {
+      if (haveFile)
+        throw TUsageError{"only one input file, got \"" + o.file + "\" and \"" + arg + "\""};
+      haveFile = true;
+      o.file = arg;
+      if (o.file.empty()) throw TUsageError{"empty input file name"};
+    }
+  }
+  if (o.text && o.json == "-")
+    throw TUsageError{"--text and --json - both write to standard output; choose one"};
+  return o;
+}

@@ -1,0 +1,26 @@
+// The command line of talvoren-cli, parsed and checked before anything is read or written.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+struct TCliOptions {
+  std::string file;                         // the .pzid to read; empty for the defaults
+  std::vector<std::pair<int, double>> sets; // parameter number and value, in the given order
+  std::string json;                         // "-" for standard output; empty for none
+  std::string save;                         // .pzid to write; empty for none
+  bool text = false;                        // the report as plain text on standard output
+  bool help = false;
+};
+
+// A command line that cannot be followed; its message names the offending argument.
+struct TUsageError {
+  std::string message;
+};
+
+// Parses argv[1..]; throws TUsageError for unknown options, missing values, unknown keys,
+// values that are not numbers and the outputs that this build does not write.
+TCliOptions ParseCliOptions(const std::vector<std::string> &args);
+
+extern const char *const CliUsage;

@@ -1,0 +1,350 @@
+// JSON text of the results record, written field by field in declaration order.
+#include "cli/json_writer.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+// Appends members and elements with the commas between them.
+class TJson {
+public:
+  void BeginObject() { Open('{'); }
+  void EndObject() { Close('}'); }
+  void BeginArray() { Open('['); }
+  void EndArray() { Close(']'); }
+  void Key(std::string_view key) {
+    Separate();
+    out_ += JsonString(key);
+    out_ += ':';
+    afterKey_ = true;
+  }
+  void Number(double x) { Raw(JsonNumber(x)); }
+  void Int(long long n) { Raw(std::to_string(n)); }
+  void Bool(bool b) { Raw(b ? "true" : "false"); }
+  void String(std::string_view s) { Raw(JsonString(s)); }
+
+  void Member(std::string_view key, double x) {
+    Key(key);
+    Number(x);
+  }
+  void MemberInt(std::string_view key, long long n) {
+    Key(key);
+    Int(n);
+  }
+  void MemberBool(std::string_view key, bool b) {
+    Key(key);
+    Bool(b);
+  }
+  void MemberString(std::string_view key, std::string_view s) {
+    Key(key);
+    String(s);
+  }
+  template <class Range> void MemberNumbers(std::string_view key, const Range &values) {
+    Key(key);
+    BeginArray();
+    for (double x : values)
+      Number(x);
+    EndArray();
+  }
+  void MemberPoints(std::string_view key, const TPtArray &points) {
+    Key(key);
+    BeginArray();
+    for (const TPt &p : points) {
+      BeginArray();
+      Number(p.x);
+      Number(p.y);
+      EndArray();
+    }
+    EndArray();
+  }
+
+  std::string Take() { return std::move(out_); }
+
+private:
+  void Separate() {
+    if (afterKey_) {
+      afterKey_ = false;
+      return;
+    }
+    if (needComma_) out_ += ',';
+  }
+  void Raw(std::string_view text) {
+    Separate();
+    out_ += text;
+    needComma_ = true;
+  }
+  void Open(char c) {
+    Separate();
+    out_ += c;
+    needComma_ = false;
+  }
+  void Close(char c) {
+    out_ += c;
+    needComma_ = true;
+  }
+
+  std::string out_;
+  bool needComma_ = false;
+  bool afterKey_ = false;
+};
+
+// Length of the valid UTF-8 sequence starting at s[i], or 0 when it is not one (overlong
+// forms, surrogates and code points above U+10FFFF are not valid).
+size_t Utf8Length(std::string_view s, size_t i) {
+  const auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char c = b(i);
+  if (c < 0x80) return 1;
+  size_t n;
+  uint32_t cp;
+  if (c >= 0xC2 && c <= 0xDF) {
+    n = 2;
+    cp = c & 0x1F;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    n = 3;
+    cp = c & 0x0F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    n = 4;
+    cp = c & 0x07;
+  } else {
+    return 0;
+  }
+  if (i + n > s.size()) return 0;
+  for (size_t k = 1; k < n; ++k) {
+    if ((b(i + k) & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (b(i + k) & 0x3F);
+  }
+  if ((n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000) || cp > 0x10FFFF ||
+      (cp >= 0xD800 && cp <= 0xDFFF))
+    return 0;
+  return n;
+}
+
+void WriteTGeo(TJson &j, const TGeo &g) {
+  j.BeginObject();
+  j.Member("xF", g.xF);
+  j.Member("xB", g.xB);
+  j.Member("B", g.B);
+  j.Member("H", g.H);
+  j.Member("xFT", g.xFT);
+  j.Member("xBT", g.xBT);
+  j.Member("tanBeta", g.tanBeta);
+  j.Member("Hv", g.Hv);
+  j.Member("xTop", g.xTop);
+  j.Member("yKey", g.yKey);
+  j.MemberPoints("footing", g.footing);
+  j.MemberPoints("stem", g.stem);
+  j.MemberPoints("soilHeel", g.soilHeel);
+  j.MemberPoints("soilToe", g.soilToe);
+  j.MemberBool("hasSoilToe", g.hasSoilToe);
+  j.MemberBool("hasKey", g.hasKey);
+  j.Member("kx", g.kx);
+  j.Member("kh", g.kh);
+  j.Member("kbt", g.kbt);
+  j.Member("kbb", g.kbb);
+  j.MemberPoints("key", g.key);
+  j.EndObject();
+}
+
+void WriteTCheck(TJson &j, const TCheck &c) {
+  j.BeginObject();
+  j.MemberString("name", c.name);
+  j.MemberString("combo", c.combo);
+  j.MemberString("unit", c.unit);
+  j.MemberString("clause", c.clause);
+  j.Member("Ed", c.Ed);
+  j.Member("Rd", c.Rd);
+  j.Member("eta", c.eta);
+  j.MemberInt("decimals", c.decimals);
+  j.EndObject();
+}
+
+void WriteTBar(TJson &j, const TBar &b) {
+  j.BeginObject();
+  j.MemberInt("mark", b.mark);
+  j.MemberInt("dia", b.dia);
+  j.Member("spacing", b.spacing);
+  j.MemberPoints("shape", b.shape);
+  j.MemberInt("lenCm", b.lenCm);
+  j.MemberInt("color", b.color);
+  j.MemberString("desc", b.desc);
+  j.MemberString("shapeName", b.shapeName);
+  j.EndObject();
+}
+
+void WriteTSchedRow(TJson &j, const TSchedRow &r) {
+  j.BeginObject();
+  j.MemberInt("mark", r.mark);
+  j.MemberInt("dia", r.dia);
+  j.Member("spacing", r.spacing);
+  j.MemberInt("lenCm", r.lenCm);
+  j.MemberInt("count", r.count);
+  j.Member("totalLen", r.totalLen);
+  j.Member("mass", r.mass);
+  j.MemberString("desc", r.desc);
+  j.MemberString("shapeName", r.shapeName);
+  j.EndObject();
+}
+
+} // namespace
+
+std::string JsonNumber(double x) {
+  if (!std::isfinite(x)) return "null";
+  char buf[32];
+  const auto res = std::to_chars(buf, buf + sizeof buf, x);
+  return std::string(buf, res.ptr);
+}
+
+std::string JsonString(std::string_view text) {
+  static constexpr char Hex[] = "0123456789abcdef";
+  std::string out = "\"";
+  for (size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x80) {
+      const size_t n = Utf8Length(text, i);
+      if (n == 0) {
+        out += "\\ufffd";
+        ++i;
+      } else {
+        out.append(text.substr(i, n));
+        i += n;
+      }
+      continue;
+    }
+    switch (c) {
+    case '"':
+      out += "\\\"";
+      break;
+    case '\\':
+      out += "\\\\";
+      break;
+    case '\n':
+      out += "\\n";
+      break;
+    case '\r':
+      out += "\\r";
+      break;
+    case '\t':
+      out += "\\t";
+      break;
+    case '\b':
+      out += "\\b";
+      break;
+    case '\f':
+      out += "\\f";
+      break;
+    default:
+      if (c < 0x20) {
+        out += "\\u00";
+        out += Hex[c >> 4];
+        out += Hex[c & 15];
+      } else {
+        out += static_cast<char>(c);
+      }
+    }
+    ++i;
+  }
+  out += '"';
+  return out;
+}
+
+std::string ResultsToJson(const TParamValues &params, const TResults &r,
+                          const std::optional<std::string> &fault) {
+  TJson j;
+  j.BeginObject();
+  j.MemberBool("valid", r.valid);
+  j.MemberString("error", r.error);
+  if (fault) j.MemberString("fault", *fault);
+  j.MemberBool("allOk", r.allOk);
+  j.Member("etaMax", r.etaMax);
+  j.Key("checks");
+  j.BeginArray();
+  for (const TCheck &c : r.checks)
+    WriteTCheck(j, c);
+  j.EndArray();
+  j.Key("geo");
+  WriteTGeo(j, r.geo);
+
+  j.MemberInt("nDiag", r.nDiag);
+  j.MemberNumbers("pG", r.pG);
+  j.MemberNumbers("pGQ", r.pGQ);
+  j.Member("Hv", r.Hv);
+  j.Member("EhG", r.EhG);
+  j.Member("yG", r.yG);
+  j.Member("EhQ", r.EhQ);
+  j.Member("yQ", r.yQ);
+  j.Member("EvG", r.EvG);
+  j.Member("EvQ", r.EvQ);
+  j.MemberBool("hasPassive", r.hasPassive);
+  j.Member("EpMob", r.EpMob);
+  j.Member("yP", r.yP);
+  j.Member("hp", r.hp);
+  j.Member("Kp", r.Kp);
+  j.Member("sigPBot", r.sigPBot);
+  j.Member("sigPTop", r.sigPTop);
+  j.Member("Vk", r.Vk);
+  j.Member("xRk", r.xRk);
+  j.Member("sigL", r.sigL);
+  j.Member("sigR", r.sigR);
+  j.Member("Lc", r.Lc);
+  j.MemberBool("triangular", r.triangular);
+  j.MemberBool("stressOk", r.stressOk);
+  j.MemberNumbers("stemZ", r.stemZ);
+  j.MemberNumbers("stemM", r.stemM);
+  j.MemberNumbers("stemV", r.stemV);
+  j.MemberNumbers("toeX", r.toeX);
+  j.MemberNumbers("toeM", r.toeM);
+  j.MemberNumbers("toeV", r.toeV);
+  j.MemberNumbers("heelX", r.heelX);
+  j.MemberNumbers("heelM", r.heelM);
+  j.MemberNumbers("heelV", r.heelV);
+  j.MemberNumbers("keyZ", r.keyZ);
+  j.MemberNumbers("keyM", r.keyM);
+  j.MemberNumbers("keyV", r.keyV);
+  j.Key("bars");
+  j.BeginArray();
+  for (const TBar &b : r.bars)
+    WriteTBar(j, b);
+  j.EndArray();
+  j.MemberPoints("distPts", r.distPts);
+  j.MemberInt("phS", r.phS);
+  j.MemberInt("phF", r.phF);
+  j.MemberInt("phU", r.phU);
+  j.MemberInt("phT", r.phT);
+  j.MemberInt("phH", r.phH);
+  j.MemberInt("phK", r.phK);
+  j.MemberInt("phD", r.phD);
+  j.Member("sW", r.sW);
+  j.Member("sF", r.sF);
+  j.Member("sK", r.sK);
+  j.Member("sDW", r.sDW);
+  j.Member("sDF", r.sDF);
+  j.Key("sched");
+  j.BeginArray();
+  for (const TSchedRow &row : r.sched)
+    WriteTSchedRow(j, row);
+  j.EndArray();
+  j.Member("steelMass", r.steelMass);
+  j.Member("steelPerM", r.steelPerM);
+  j.MemberNumbers("massByDia", r.massByDia);
+  j.Member("concVol", r.concVol);
+  j.Member("concPerM", r.concPerM);
+  j.Member("formwork", r.formwork);
+  j.Member("concArea", r.concArea);
+  j.Member("MEdWall", r.MEdWall);
+  j.Member("MEdToe", r.MEdToe);
+  j.Member("MEdHeel", r.MEdHeel);
+  j.Member("MEdKey", r.MEdKey);
+  j.Member("slideHd", r.slideHd);
+  j.Member("slideRpd", r.slideRpd);
+  j.Member("slideRd", r.slideRd);
+
+  j.Key("params");
+  j.BeginObject();
+  for (int i = 0; i < ParamCount; ++i)
+    j.Member(ParDefs[i].key, params[i]);
+  j.EndObject();
+  j.EndObject();
+  return j.Take() + "\n";
+}

@@ -1,0 +1,118 @@
+// talvoren-cli: the wall computed in batch, for scripts and tests.
+#include "cli/cli_options.h"
+#include "cli/json_writer.h"
+#include "cli/summary.h"
+
+#include "calc/geometry.h"
+#include "calc/results.h"
+#include "input/fault.h"
+#include "input/file_io.h"
+#include "input/parameters.h"
+#include "input/pzid_file.h"
+#include "input/validation.h"
+#include "input/wall_input.h"
+#include "report/document.h"
+#include "report/plain_text.h"
+
+#include <cstdio>
+#include <exception>
+#include <new>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int ExitAllOk = 0;
+constexpr int ExitCheckFailed = 1;
+constexpr int ExitInvalidInput = 2;
+constexpr int ExitFault = 3;
+constexpr int ExitUsage = 64;
+
+void Print(std::FILE *stream, const std::string &text) {
+  std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+// Conversion, geometry and validation; the full recomputation joins here when it lands.
+void Compute(const TParamValues &params, TDoc *doc, TResults &results) {
+  results.checks.clear();
+  results.bars.clear();
+  results.sched.clear();
+  results.valid = false;
+  if (doc) doc->Clear();
+  const TWallInput in = BuildWallInput(params);
+  results.geo = BuildGeo(in);
+  results.error = ValidateInput(in, results.geo);
+  if (!results.error.empty()) return;
+  results.valid = true;
+  results.allOk = true;
+  results.etaMax = 0;
+}
+
+int Run(const TCliOptions &o) {
+  TParamValues params;
+  LoadDefaults(params);
+  TResults results;
+  TDoc doc;
+  // A fault in reading, saving or computing still leaves a JSON answer that names it.
+  std::optional<std::string> fault;
+  try {
+    if (!o.file.empty()) LoadParams(params, o.file);
+    for (const auto &[index, value] : o.sets)
+      params[index] = value;
+    if (!o.save.empty()) SaveParams(params, o.save);
+    Compute(params, &doc, results);
+  } catch (const TFault &f) {
+    fault = f.what();
+  }
+
+  if (!o.json.empty()) {
+    const std::string json = ResultsToJson(params, results, fault);
+    if (o.json == "-")
+      Print(stdout, json);
+    else
+      WriteFileAtomically(o.json, json);
+  }
+  if (fault) {
+    Print(stderr, *fault + "\n");
+    return ExitFault;
+  }
+  if (o.text) Print(stdout, DocToPlainText(doc));
+  if (o.json.empty() && !o.text) Print(stdout, SummaryText(results));
+  if (!results.valid) {
+    Print(stderr, results.error + "\n");
+    return ExitInvalidInput;
+  }
+  return results.allOk ? ExitAllOk : ExitCheckFailed;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  TCliOptions options;
+  try {
+    options = ParseCliOptions(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const TUsageError &e) {
+    Print(stderr, "talvoren-cli: " + e.message + "\nTry 'talvoren-cli --help'.\n");
+    return ExitUsage;
+  }
+  if (options.help) {
+    Print(stdout, CliUsage);
+    return ExitAllOk;
+  }
+  try {
+    const int status = Run(options);
+    if (std::fflush(stdout) != 0) {
+      Print(stderr, "talvoren-cli: standard output could not be written\n");
+      return ExitFault;
+    }
+    return status;
+  } catch (const TFault &f) {
+    Print(stderr, std::string(f.what()) + "\n");
+  } catch (const std::bad_alloc &) {
+    Print(stderr, "talvoren-cli: out of memory\n");
+  } catch (const std::exception &e) {
+    Print(stderr, std::string("talvoren-cli: ") + e.what() + "\n");
+  }
+  return ExitFault;
+}

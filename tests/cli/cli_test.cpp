@@ -1,0 +1,255 @@
+// talvoren-cli end to end: exit codes, usage errors, files, and the JSON read by Python's
+// own json module.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TRun {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string Slurp(const fs::path &p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// Single-quoted for the shell.
+std::string Quote(const std::string &s) {
+  std::string q = "'";
+  for (char c : s)
+    q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+bool HavePython() {
+  static const bool have = std::system("python3 -c 'import json' >/dev/null 2>&1") == 0;
+  return have;
+}
+
+class Cli : public ::testing::Test {
+protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("talvoren_cli_" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  std::string Path(const std::string &name) const { return (dir_ / name).string(); }
+
+  // Runs talvoren-cli with the arguments (already quoted where needed); stdin is empty.
+  TRun Run(const std::string &args, const std::string &pipeTo = "") {
+    const std::string out = Path("stdout"), err = Path("stderr");
+    std::string cmd = Quote(TALVOREN_CLI) + " " + args + " 2>" + Quote(err) + " </dev/null";
+    cmd += pipeTo.empty() ? " >" + Quote(out) : " | " + pipeTo + " >" + Quote(out);
+    const int raw = std::system(cmd.c_str());
+    TRun r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = Slurp(out);
+    r.err = Slurp(err);
+    return r;
+  }
+
+  // Runs a Python script on the JSON that talvoren-cli writes to standard output; the script
+  // prints what it found, or fails with a message.
+  TRun RunJson(const std::string &args, const std::string &script) {
+    const std::string py = Path("check.py");
+    std::ofstream(py)
+        << "import json, re, sys\nd = json.loads(sys.stdin.buffer.read().decode('utf-8'))\n"
+        << script;
+    // pipefail: the CLI's own status is kept beside the script's output.
+    const std::string out = Path("stdout"), err = Path("stderr"), cliStatus = Path("status");
+    const std::string cmd =
+        "bash -c " + Quote(Quote(TALVOREN_CLI) + " " + args + " --json - 2>" + Quote(err) +
+                           " | python3 " + Quote(py) + " >" + Quote(out) +
+                           "; echo ${PIPESTATUS[0]} ${PIPESTATUS[1]} >" + Quote(cliStatus));
+    std::system(cmd.c_str());
+    TRun r;
+    std::istringstream st(Slurp(cliStatus));
+    int python = -1;
+    st >> r.status >> python;
+    r.out = Slurp(out);
+    r.err = Slurp(err);
+    EXPECT_EQ(python, 0) << "python failed on the JSON of: " << args << "\n" << r.out;
+    return r;
+  }
+
+  fs::path dir_;
+};
+
+} // namespace
+
+TEST_F(Cli, JsonOfTheDefaultWall) {
+  if (!HavePython()) GTEST_SKIP() << "python3 not available";
+  const TRun r = RunJson("", R"(
+g = d['geo']
+print(d['valid'], repr(d['error']), g['B'], g['H'], g['Hv'], g['xBT'], g['hasKey'], g['footing'][2])
+print(d['params']['h'], d['params']['auto'], d['params']['phS'], len(d['params']))
+print('fault' in d, d['allOk'] == all(c['eta'] <= 1.0001 for c in d['checks']))
+)");
+  EXPECT_EQ(r.out, "True '' 3.6 4.5 4.5 1.25 True [1, -0.5]\n"
+                   "4 1 16 83\n"
+                   "False True\n");
+  EXPECT_TRUE(r.status == 0 || r.status == 1) << r.status;
+}
+
+TEST_F(Cli, JsonHoldsEveryFieldOfTheResultsRecord) {
+  if (!HavePython()) GTEST_SKIP() << "python3 not available";
+  // The field names come from the record declarations themselves, so a field added there and
+  // forgotten in the JSON writer fails here.
+  const std::string src = TALVOREN_SOURCE_DIR;
+  const TRun r = RunJson("", R"(
+def fields(path, struct):
+    text = open(path, encoding='utf-8').read()
+    body = re.search(r'struct ' + struct + r' \{(.*?)\n\};', text, re.S).group(1)
+    names = []
+    for line in body.split('\n'):
+        line = line.split('//')[0].strip()
+        if not line.endswith(';') or '(' in line:
+            continue
+        decl = re.sub(r'<[^<>]*>', '', line[:-1])
+        decl = re.sub(r'\{[^{}]*\}', '', decl)
+        first, *rest = decl.split(',')
+        names.append(first.split('=')[0].split()[-1])
+        names += [x.split('=')[0].strip() for x in rest]
+    return names
+src = ')" + src + R"('
+res = fields(src + '/src/calc/results.h', 'TResults')
+missing = [n for n in res if n not in d]
+missing += ['geo.' + n for n in fields(src + '/src/calc/geometry.h', 'TGeo') if n not in d['geo']]
+for struct, key in (('TCheck', 'checks'), ('TBar', 'bars'), ('TSchedRow', 'sched')):
+    for row in d[key]:
+        missing += [key + '.' + n for n in fields(src + '/src/calc/results.h', struct) if n not in row]
+print(len(res) > 60, missing)
+print(sorted(set(d) - set(res)))
+print(len(d['massByDia']), d['nDiag'])
+)");
+  EXPECT_EQ(r.out, "True []\n['params']\n10 60\n");
+}
+
+TEST_F(Cli, InvalidInput) {
+  const TRun r = Run("--set b1=-0,1 --set L=0");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "Sve dimenzije zida i temelja moraju biti pozitivne. Duljina zida L mora "
+                   "biti pozitivna.\n");
+  EXPECT_EQ(r.out, "Neispravni ulazni podaci.\n");
+  if (!HavePython()) return;
+  const TRun j = RunJson("--set phiF=4", R"(
+print(d['valid'], d['error'], len(d['checks']), d['params']['phiF'])
+)");
+  EXPECT_EQ(j.status, 2);
+  EXPECT_EQ(j.out, "False Kut trenja temeljnog tla mora biti >= 5°. 0 4\n");
+}
+
+TEST_F(Cli, UsageErrors) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"--set foo=1", "unknown parameter key \"foo\""},
+      {"--set B=3", "unknown parameter key \"B\""},
+      {"--set h=abc", "value \"abc\" of h is not a number"},
+      {"--set h=1e999", "of h is not a number"},
+      {"--set h=", "value \"\" of h is not a number"},
+      {"--set h", "--set needs KEY=VALUE"},
+      {"--set", "--set needs a value"},
+      {"--json", "--json needs a value"},
+      {"--save", "--save needs a value"},
+      {"--json a --json b", "--json given twice"},
+      {"--bogus", "unknown option \"--bogus\""},
+      {"-x", "unknown option \"-x\""},
+      {"--text=1", "--text takes no value"},
+      {"a.pzid b.pzid", "only one input file"},
+      {"--html dir", "--html is not available yet"},
+      {"--rtf a.rtf", "--rtf is not available yet"},
+      {"--dxf a.dxf", "--dxf is not available yet"},
+      {"--ifc a.ifc", "--ifc is not available yet"},
+      {"--text --json -", "both write to standard output"},
+  };
+  for (const auto &[args, message] : cases) {
+    const TRun r = Run(args);
+    EXPECT_EQ(r.status, 64) << args;
+    EXPECT_NE(r.err.find(message), std::string::npos) << args << "\n" << r.err;
+    EXPECT_EQ(r.out, "") << args;
+  }
+  // A usage error is found before any file is read or written.
+  const TRun r =
+      Run(Quote(Path("missing.pzid")) + " --save " + Quote(Path("s.pzid")) + " --set nope=1");
+  EXPECT_EQ(r.status, 64);
+  EXPECT_FALSE(fs::exists(Path("s.pzid")));
+}
+
+TEST_F(Cli, HelpAndSummary) {
+  const TRun help = Run("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("usage: talvoren-cli", 0), 0u);
+
+  const TRun r = Run("");
+  ASSERT_TRUE(r.status == 0 || r.status == 1) << r.err;
+  const std::string status = r.status == 0 ? "SVI DOKAZI ZADOVOLJAVAJU  |  eta_max = "
+                                           : "NEKI DOKAZI NE ZADOVOLJAVAJU  |  eta_max = ";
+  EXPECT_EQ(r.out.rfind(status, 0), 0u) << r.out;
+  EXPECT_NE(r.out.find("\nDokaz\tKombinacija / presjek\tEd\tRd\teta = Ed/Rd\tStatus\tIzraz\n"),
+            std::string::npos);
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(Cli, FileFaults) {
+  const std::string missing = Path("missing.pzid");
+  const TRun r = Run(Quote(missing));
+  EXPECT_EQ(r.status, 3);
+  EXPECT_NE(r.err.find(missing), std::string::npos) << r.err;
+
+  const std::string badJson = Path("no/such/dir/out.json");
+  const TRun j = Run("--json " + Quote(badJson));
+  EXPECT_EQ(j.status, 3);
+  EXPECT_NE(j.err.find(badJson), std::string::npos) << j.err;
+
+  // A failed save keeps the file that was there.
+  const std::string good = Path(std::string(250, 'g') + ".pzid");
+  std::ofstream(good, std::ios::binary) << "h=3\r\n";
+  const TRun s = Run("--save " + Quote(good));
+  EXPECT_EQ(s.status, 3);
+  EXPECT_EQ(Slurp(good), "h=3\r\n");
+}
+
+TEST_F(Cli, SaveThenReadBack) {
+  const std::string saved = Path("wall.pzid");
+  const TRun s = Run("--set PHS=12,5 --set ' tTop = 0.3 ' --set=cls=3 --save=" + Quote(saved) +
+                     " --json " + Quote(Path("out.json")));
+  EXPECT_TRUE(s.status == 0 || s.status == 1) << s.err;
+  const std::string text = Slurp(saved);
+  EXPECT_EQ(text.rfind("; AB konzolni potporni zid - ulazni podaci\r\nh=4\r\ntTop=0.3\r\n", 0), 0u);
+  EXPECT_NE(text.find("\r\ncls=3\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\r\nphS=12.5\r\n"), std::string::npos);
+  EXPECT_TRUE(fs::exists(Path("out.json")));
+  if (!HavePython()) return;
+  // Read back, then one more change on top of the file.
+  const TRun j = RunJson(Quote(saved) + " --set h=5", R"(
+p = d['params']
+print(p['phS'], p['tTop'], p['cls'], p['h'], d['geo']['H'])
+)");
+  EXPECT_EQ(j.out, "12.5 0.3 3 5 5.5\n");
+}
+
+TEST_F(Cli, JsonStringsStayValidUtf8) {
+  if (!HavePython()) GTEST_SKIP() << "python3 not available";
+  // A path with a quote, a backslash, a tab and a byte that is not UTF-8 appears in the fault.
+  const std::string odd = Path("a\"b\\c\td\xE8.pzid");
+  const TRun j = RunJson(Quote(odd), R"(
+print(d['valid'], d['fault'].startswith('Datoteka'), '"b\\c\td\ufffd.pzid' in d['fault'])
+)");
+  EXPECT_EQ(j.status, 3);
+  EXPECT_EQ(j.out, "False True True\n");
+}
