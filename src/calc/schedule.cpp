@@ -1,0 +1,136 @@
+// Bar schedule, steel masses and material quantities; report sections 12 to 14.
+#include "calc/schedule.h"
+
+#include "calc/materials.h"
+#include "report/document.h"
+#include "report/format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+void AddSchedRow(TResults &res, int mark, int dia, int lenCm, const std::string &shapeName,
+                 const std::string &desc, int count, double spacing) {
+  TSchedRow row;
+  row.mark = mark;
+  row.dia = dia;
+  row.spacing = spacing;
+  row.lenCm = lenCm;
+  row.count = count;
+  row.totalLen = count * lenCm / 100.0;
+  // 0,00617 kg/m per mm2 of diameter squared: steel of 7850 kg/m3.
+  row.mass = dia * (row.totalLen * 0.00617 * dia);
+  row.desc = desc;
+  row.shapeName = shapeName;
+  res.sched.push_back(std::move(row));
+}
+
+void BuildSchedule(const TWallInput &in, const TGeo &geo, TResults &res) {
+  res.sched.clear();
+  const double L = in.L;
+
+  // Main bars: one at each end and one per full spacing between.
+  for (const TBar &bar : res.bars) {
+    const int count = static_cast<int>(std::floor(L * 1000.0 / bar.spacing)) + 1;
+    AddSchedRow(res, bar.mark, bar.dia, bar.lenCm, bar.shapeName, bar.desc, count, bar.spacing);
+  }
+
+  // Distribution bars run along the whole wall without laps; their zone follows their level.
+  int nWall = 0, nFooting = 0, nKey = 0;
+  for (const TPt &p : res.distPts) {
+    if (p.y < -1e-6)
+      ++nKey;
+    else if (p.y <= in.df + 0.01)
+      ++nFooting;
+    else
+      ++nWall;
+  }
+  const int lenD = static_cast<int>(std::nearbyint(100.0 * L)); // halves to even
+  if (nWall > 0) AddSchedRow(res, 5, res.phD, lenD, "ravna", "razdjelna – zid", nWall, res.sDW);
+  if (nFooting > 0)
+    AddSchedRow(res, 6, res.phD, lenD, "ravna", "razdjelna – temelj", nFooting, res.sDF);
+  if (nKey > 0)
+    AddSchedRow(res, 9, res.phD, lenD, "ravna", "razdjelna – posmični zub", nKey, res.sDF);
+
+  // Order by mark: exchange each position with every later row of a smaller mark.
+  for (size_t k = 0; k < res.sched.size(); ++k)
+    for (size_t j = k + 1; j < res.sched.size(); ++j)
+      if (res.sched[j].mark < res.sched[k].mark) std::swap(res.sched[k], res.sched[j]);
+
+  res.steelMass = 0;
+  res.massByDia.fill(0);
+  for (const TSchedRow &row : res.sched) {
+    res.steelMass += row.mass;
+    for (size_t k = 0; k < ScheduleDiameters.size(); ++k)
+      if (row.dia == ScheduleDiameters[k]) res.massByDia[k] += row.mass;
+  }
+  res.steelPerM = res.steelMass / L;
+
+  // The footing polygon includes the key.
+  res.concArea = PolyArea(geo.footing).area + PolyArea(geo.stem).area;
+  res.concPerM = res.concArea;
+  res.concVol = res.concArea * L;
+
+  // Formwork: front and sloping back face of the wall, front and back end faces of the footing,
+  // the two end faces of the cross-section, and both faces of the key.
+  const double f = std::sqrt(in.h * in.h + (geo.xBT - geo.xB) * (geo.xBT - geo.xB));
+  res.formwork = (in.h + f + in.d1 + in.d3) * L + 2.0 * res.concArea;
+  if (geo.hasKey) {
+    const double dk = geo.kbt - geo.kbb;
+    res.formwork += (geo.kh + std::sqrt(geo.kh * geo.kh + dk * dk)) * L;
+  }
+}
+
+double BlindingPerM(const TGeo &geo) {
+  return geo.hasKey ? 0.1 * (geo.B + 2.0 * geo.kh) : 0.1 * geo.B;
+}
+
+void ReportSchedule(const TWallInput &in, const TGeo &geo, const TResults &res) {
+  if (!Reporting()) return;
+  const std::string concrete = ConcreteClass(in.cls).name, steel = SteelName(in.stl);
+  const double L = in.L;
+
+  AddHeading("12. Nacrt armature");
+  AddFigure(7, "Slika 8. Poprečni presjek zida s armaturom i reprezenti šipki (duljine u cm)", 17,
+            14);
+  AddNote(
+      "Duljine dijelova šipki kotirane su u cm (os šipke). Zaštitni sloj c_{nom} = " + F0(in.cnom) +
+      " mm. Nožice Poz 1 i Poz 4 u temelju položene su neposredno iznad donje armature "
+      "temelja (Poz 2).");
+
+  AddHeading("13. Iskaz armature i materijala (duljina zida L = " + F2(L) + " m)");
+  BeginTable("Poz\tOpis\t\\O [mm]\tRazmak [cm]\tOblik\tL [cm]\tkom\tUkupno [m]\tMasa [kg]");
+  for (const TSchedRow &r : res.sched)
+    AddRow(std::to_string(r.mark) + "\t" + r.desc + "\t" + std::to_string(r.dia) + "\t" +
+           F1(r.spacing / 10.0) + "\t" + r.shapeName + "\t" + std::to_string(r.lenCm) + "\t" +
+           std::to_string(r.count) + "\t" + F2(r.totalLen) + "\t" + F2(r.mass));
+  AddRow("\t\\bf Ukupno " + steel + "\\bf\t\t\t\t\t\t\t\\bf " + F2(res.steelMass) + "\\bf");
+  EndTable();
+
+  BeginTable("Promjer\tMasa [kg]\tMasa po m zida [kg/m]");
+  for (size_t k = 0; k < ScheduleDiameters.size(); ++k)
+    if (res.massByDia[k] > 0)
+      AddRow("\\O" + std::to_string(ScheduleDiameters[k]) + "\t" + F2(res.massByDia[k]) + "\t" +
+             F2(res.massByDia[k] / L));
+  EndTable();
+
+  const double blind = BlindingPerM(geo);
+  BeginTable("Materijal\tPo 1 m zida\tUkupno (L = " + F2(L) + " m)");
+  AddRow("Beton " + concrete + " [m^3]\t" + F3(res.concPerM) + "\t" + F2(res.concVol));
+  AddRow("Armatura " + steel + " [kg]\t" + F2(res.steelPerM) + "\t" + F2(res.steelMass));
+  AddRow("Utrošak armature [kg/m^3]\t" + F1(res.steelPerM / std::max(res.concPerM, 1e-9)) + "\t–");
+  AddRow("Oplata [m^2]\t" + F2(res.formwork / L) + "\t" + F2(res.formwork));
+  AddRow("Podložni beton C12/15, d = 10 cm [m^3]\t" + F3(blind) + "\t" + F2(blind * L));
+  EndTable();
+  AddNote("Masa šipki: 0,00617\\cdot \\O^2 kg/m (gustoća čelika 7850 kg/m^3). Razdjelne šipke "
+          "(Poz 5, 6, 9) položene su uzduž zida; u iskazu su bez preklopa. Oplata uključuje lica "
+          "zida, bočne plohe temelja i zuba te dva čela.");
+
+  AddHeading("14. Napomene i ograničenja");
+  AddNote("1) Vrijednosti parcijalnih faktora provjeriti prema HRN EN 1997-1:2012/NA:2016; sve "
+          "vrijednosti su promjenjive. 2) Koeficijenti tlaka tla određeni su izrazima iz HRN EN "
+          "1998-5, Dodatak E za \\theta = 0 (Coulombovo rješenje). 3) Podzemna voda, slijeganja, "
+          "opća stabilnost te koncentrirana opterećenja na terenu nisu obuhvaćeni. 4) "
+          "Dimenzioniranje na savijanje zanemaruje povoljni utjecaj uzdužne tlačne sile. 5) "
+          "Rezultate treba provjeriti odgovorni projektant.");
+}
