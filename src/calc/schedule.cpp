@@ -2,12 +2,26 @@
 #include "calc/schedule.h"
 
 #include "calc/materials.h"
+#include "input/fault.h"
 #include "report/document.h"
 #include "report/format.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <utility>
+
+namespace {
+
+// A whole number of the schedule; a wall so long (or bars so dense) that it leaves the integer
+// range is an arithmetic fault, not a wrapped count.
+int ScheduleInt(double v) {
+  if (!(v >= 0 && v <= INT_MAX))
+    throw TFault("Iskaz armature: broj ili duljina šipki izvan dopuštenog raspona.");
+  return static_cast<int>(v);
+}
+
+} // namespace
 
 void AddSchedRow(TResults &res, int mark, int dia, int lenCm, const std::string &shapeName,
                  const std::string &desc, int count, double spacing) {
@@ -31,7 +45,7 @@ void BuildSchedule(const TWallInput &in, const TGeo &geo, TResults &res) {
 
   // Main bars: one at each end and one per full spacing between.
   for (const TBar &bar : res.bars) {
-    const int count = static_cast<int>(std::floor(L * 1000.0 / bar.spacing)) + 1;
+    const int count = ScheduleInt(std::floor(L * 1000.0 / bar.spacing) + 1);
     AddSchedRow(res, bar.mark, bar.dia, bar.lenCm, bar.shapeName, bar.desc, count, bar.spacing);
   }
 
@@ -45,7 +59,7 @@ void BuildSchedule(const TWallInput &in, const TGeo &geo, TResults &res) {
     else
       ++nWall;
   }
-  const int lenD = static_cast<int>(std::nearbyint(100.0 * L)); // halves to even
+  const int lenD = ScheduleInt(std::nearbyint(100.0 * L)); // halves to even
   if (nWall > 0) AddSchedRow(res, 5, res.phD, lenD, "ravna", "razdjelna – zid", nWall, res.sDW);
   if (nFooting > 0)
     AddSchedRow(res, 6, res.phD, lenD, "ravna", "razdjelna – temelj", nFooting, res.sDF);

@@ -383,6 +383,12 @@ TEST(GenerateBars, ReportWritesSubsections111And113) {
             R"(mm) [HRN EN 1992-1-1, (8.10), (8.11)] \to stražnje lice 652 mm, prednje lice 543 )"
             R"(mm \to krak U vilice = \bf 70 cm\bf )");
   EXPECT_EQ(doc.Item(4).kind, dkNote);
+  EXPECT_EQ(
+      doc.Item(4).text,
+      R"(Konzervativno je uzeto l_{bd} = l_{b,rqd} (\alpha_1…\alpha_5 = 1,0) \ge l_{b,min} = )"
+      R"(max(0,3l_{b,rqd}; 10\O; 100 mm) [HRN EN 1992-1-1, (8.4), (8.6)]. Najmanji promjer )"
+      R"(trna \O_{m,min} = 4\O za \O \le 16 mm, 7\O za \O > 16 mm (HRN EN 1992-1-1, )"
+      R"(Tablica 8.1N).)");
   EXPECT_EQ(doc.Item(5).text, R"(Poz 8 (zub): l_{b,rqd} = (\O/4)(f_{yd}/f_{bd}) = 580 mm ; )"
                               R"(krakovi ulaze u ploču 5 cm (ograničeno debljinom ploče) ; )"
                               R"(horizontalna kuka 53 cm)");

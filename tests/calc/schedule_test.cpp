@@ -2,6 +2,7 @@
 #include "calc/schedule.h"
 
 #include "calc/bar_shapes.h"
+#include "input/fault.h"
 #include "report/document.h"
 
 #include <gtest/gtest.h>
@@ -236,4 +237,12 @@ TEST(ReportSchedule, SteelPerCubicMetreNeverDividesByZero) {
   CurrentDoc = nullptr;
   // 11 bars of 1 m Ø10 over 10 m: 0,6787 kg/m over at least 10⁻⁹ m³/m.
   EXPECT_EQ((*doc.Item(6).rows)[3], "Utrošak armature [kg/m^3]\t678700000,0\t–");
+}
+
+TEST(BuildSchedule, CountBeyondTheIntegerRangeIsAFault) {
+  TWallInput in = SimpleInput();
+  in.L = 1e9;
+  TResults r;
+  AddBar(r, 1, 10, {{0, 0}, {1, 0}}, "L", "a", 0, 1.0);
+  EXPECT_THROW(BuildSchedule(in, TGeo{}, r), TFault);
 }
