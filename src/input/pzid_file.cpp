@@ -154,6 +154,8 @@ std::optional<double> NumberFromText(std::string_view text) {
 
 void ParamsFromText(TParamValues &values, std::string_view text) {
   LoadDefaults(values);
+  // A byte-order mark left by an editor would otherwise hide the first line's key.
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   // Lines end at CR LF, a lone CR or a lone LF; one pass over the text.
   size_t start = 0;
   for (size_t p = 0; p < text.size(); ++p) {

@@ -172,6 +172,7 @@ TEST_F(PzidFile, ForgivingReading) {
   EXPECT_EQ(Load("  ; h=5\n")[0], 4);
   EXPECT_EQ(Load("hh=5\nB=5\n=5\nh5\n")[0], 4);
   EXPECT_EQ(Load("h=5=6\n")[0], 4);
+  EXPECT_EQ(Load("\xEF\xBB\xBFh=5\n")[0], 5); // byte-order mark of a UTF-8 editor
   EXPECT_EQ(Load("\th\t=\t6\t\n")[0], 6);
   // The last valid line of a key wins; a later bad one does not undo it.
   EXPECT_EQ(Load("h=5\nh=6\nh=bad\nH=\n")[0], 6);
