@@ -508,6 +508,15 @@ TEST(SeismicSituation, SectionEightAndCheckRowsOfTheDefaultWall) {
   EXPECT_EQ(doc.Item(0).kind, dkHeading);
   EXPECT_EQ(doc.Item(0).text,
             "8. Potresna proračunska situacija (HRN EN 1998-5, 7.3 i Dodaci E i F)");
+  EXPECT_EQ(doc.Item(1).text, "a_g = \\gamma_I\\cdot a_{gR} = 1,00\\cdot 0,160g = 0,160g (HRN EN "
+                              "1998-1, 3.2.1(3)) ; tip temeljnog tla B ; r = 1,0 (HRN EN 1998-5, "
+                              "Tablica 7.1)");
+  EXPECT_EQ(
+      doc.Item(2).text,
+      "Prema HRN EN 1998-1/NA:2011/A1:2021 proračun se provodi za elastične spektre tipa 1 i "
+      "tipa 2. Kombinacija G + A_{Ed} + \\psi_2\\cdot Q [HRN EN 1990, (6.12b)]; \\gamma_G = "
+      "\\gamma_Q = 1,0; \\gamma_{\\phi`} = 1,25, \\gamma_{cu} = 1,40 (HRN EN 1998-5, 3.1(3)); "
+      "suhi zasip, c` = 0 u tlaku tla (na strani sigurnosti).");
   EXPECT_EQ(doc.Item(3).text,
             "\\phi`_d = 24,79° (zasip), 24,79° (temeljno tlo) ; \\delta_d = min(\\delta_v; "
             "2/3\\cdot \\phi`_d) = 0,00° ; statički K_a = 0,4091 ; E_{st} = \\half \\gamma K_a "
