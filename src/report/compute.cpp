@@ -1,0 +1,191 @@
+// The compute driver (validation, two calculation passes, summary block) and the main
+// calculation in report order.
+#include "report/compute.h"
+
+#include "calc/geometry.h"
+#include "input/fault.h"
+#include "input/validation.h"
+#include "report/format.h"
+
+#include <algorithm>
+#include <cfenv>
+#include <memory>
+
+namespace {
+
+constexpr int FaultFlags = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
+
+// Turns a raised floating-point flag into the one fault type; the calculation relies on
+// division by zero, invalid operations and overflow aborting the recomputation.
+void ThrowOnFloatingPointFault() {
+  int raised = std::fetestexcept(FaultFlags);
+  if (!raised) return;
+  std::feclearexcept(FE_ALL_EXCEPT);
+  std::string what = (raised & FE_DIVBYZERO)  ? "dijeljenje nulom"
+                     : (raised & FE_OVERFLOW) ? "prekoračenje brojčanog opsega"
+                                              : "nedopuštena računska operacija";
+  throw TFault("Proračun je prekinut zbog računske pogreške (" + what +
+               "). Provjerite ulazne podatke.");
+}
+
+// Clears the module-level references on every exit of the driver.
+struct CurrentGuard {
+  ~CurrentGuard() {
+    CurrentDoc = nullptr;
+    CurrentResults = nullptr;
+  }
+};
+
+// Silences the writer procedures while a pass runs without report.
+struct ReportGuard {
+  TDoc *saved;
+  explicit ReportGuard(bool report) : saved(CurrentDoc) {
+    if (!report) CurrentDoc = nullptr;
+  }
+  ~ReportGuard() { CurrentDoc = saved; }
+};
+
+void WriteStandardsSection() {
+  AddHeading("1. Primijenjeni propisi i norme");
+  AddPara("Tehnički propis za građevinske konstrukcije (NN 17/17, 75/20, 7/22) i norme s "
+          "nacionalnim dodacima: HRN EN 1990:2011 + /NA:2011; HRN EN 1991-1-1:2012 + /NA:2012; "
+          "HRN EN 1992-1-1:2013 + /A1:2015 + /NA:2015; HRN EN 1997-1:2012 + /A1:2014 + "
+          "/NA:2016; HRN EN 1998-1:2011 + /NA:2011 + /NA:2011/A1:2021; HRN EN 1998-5:2011 + "
+          "/NA:2011.");
+  AddNote("Proračun se provodi za traku zida duljine 1 m (ravninsko stanje). Sile u kN/m, "
+          "momenti u kNm/m, naprezanja u kPa. Ishodište koordinata: prednji donji rub temelja "
+          "(x prema zasipu, y prema gore). Podzemna voda nije obuhvaćena (pretpostavljena trajna "
+          "drenaža zasipa). Slijeganja i opća stabilnost kosine (HRN EN 1997-1, 9.7.2 i 11) nisu "
+          "obuhvaćeni.");
+  AddNote("Proračunski pristup PP3 (HRN EN 1997-1:2012/NA:2016, 2.1.11): A1* na konstrukcijska "
+          "djelovanja, A2† na geotehnička djelovanja, M2 na parametre tla, otpornosti izrazom "
+          "(2.7a), \\gamma_R = 1,0.");
+}
+
+void WriteGeometrySection(const TWallInput &in, const TGeo &geo) {
+  const double Ac = PolyArea(geo.footing).area + PolyArea(geo.stem).area;
+  AddHeading("2. Geometrija");
+  BeginTable("Veličina\tVrijednost\tVeličina\tVrijednost");
+  AddRow("Visina zida h\t" + F2(in.h) + " m" + "\t" + "Širina temelja B = b_1 + b_u + b_3" + "\t" +
+         F2(geo.B) + " m");
+  AddRow("Debljina zida vrh / dno b_o / b_u\t" + F2(in.tTop) + " / " + F2(in.tBot) + " m" + "\t" +
+         "Ukupna visina H = d + h" + "\t" + F2(geo.H) + " m");
+  AddRow("Prednja / stražnja peta b_1 / b_3\t" + F2(in.b1) + " / " + F2(in.b3) + " m" + "\t" +
+         "Visina fiktivne ravnine H_v" + "\t" + F3(geo.Hv) + " m");
+  AddRow("Debljine ploče d_1 / d / d_3\t" + F2(in.d1) + " / " + F2(in.df) + " / " + F2(in.d3) +
+         " m" + "\t" + "Nagib terena \\beta" + "\t" + F1(in.beta) + "°");
+  AddRow("Tlo ispred zida h_f\t" + F2(in.hf) + " m" + "\t" + "Površina betona A_c" + "\t" + F3(Ac) +
+         " m^2");
+  if (geo.hasKey)
+    AddRow("Posmični zub x_z / h_z\t" + F2(geo.kx) + " / " + F2(geo.kh) + " m" + "\t" +
+           "Širina zuba b_{z,g} / b_{z,d}" + "\t" + F2(geo.kbt) + " / " + F2(geo.kbb) + " m");
+  EndTable();
+  AddFigure(1, "Slika 1. Geometrija potpornog zida", 16.0, 11.0);
+  AddEq("H_v = H + (B – x_{bt})\\cdot tan\\beta = " + F3(geo.H) + " + (" + F3(geo.B) + " – " +
+        F3(geo.xBT) + ")\\cdot tan" + F1(in.beta) + "° = " + F3(geo.Hv) + " m");
+  AddNote("Tlak tla za dokaze vanjske stabilnosti računa se na vertikalnoj fiktivnoj ravnini "
+          "kroz kraj stražnje pete; tlo iznad stražnje pete smatra se dijelom kliznog tijela "
+          "zida.");
+}
+
+// Title, material paragraph, summary of all checks, conclusion and rule.
+void WriteSummaryBlock(TDoc &doc, const TWallInput &in, const TResults &res) {
+  doc.AddTitle("STATIČKI PRORAČUN AB KONZOLNOG POTPORNOG ZIDA");
+  doc.AddPara("Beton " + ChoiceText(16, in.cls) + ", armatura " + ChoiceText(17, in.stl) +
+              ", razred izloženosti " + ChoiceText(24, in.exp) + ", c_{nom} = " + F0(in.cnom) +
+              " mm. Norme: HRN EN 1990, HRN EN 1991-1-1, HRN EN 1992-1-1, " +
+              "HRN EN 1997-1, HRN EN 1998-1, HRN EN 1998-5 s nacionalnim dodacima.");
+  doc.AddHeading("PREGLED DOKAZA NOSIVOSTI I UPORABLJIVOSTI");
+  doc.BeginTable("Dokaz\tKombinacija / presjek\tE_d\tR_d\t\\eta = E_d/R_d\tStatus\tIzraz");
+  for (const TCheck &c : res.checks) {
+    doc.AddRow(c.name + "\t" + c.combo + "\t" + FormatNum(c.decimals, c.Ed) + " " + c.unit + "\t" +
+               FormatNum(c.decimals, c.Rd) + " " + c.unit + "\t" + F3(c.eta) + "\t" +
+               (CheckOk(c.eta) ? "\\cg\\ok OK\\ck" : "\\cr\\no NE\\ck") + "\t" + c.clause);
+  }
+  doc.EndTable();
+  if (res.allOk)
+    doc.AddBox("\\cg\\bf ZAKLJUČAK: SVI DOKAZI ZADOVOLJAVAJU.\\bf\\ck  Najveći stupanj "
+               "iskorištenosti \\eta_{max} = " +
+               F3(res.etaMax) + ".");
+  else
+    doc.AddBox("\\cr\\bf ZAKLJUČAK: NEKI DOKAZI NE ZADOVOLJAVAJU\\bf\\ck  (\\eta_{max} = " +
+               F3(res.etaMax) + ") – potrebno je promijeniti geometriju ili armaturu.");
+  doc.AddRule();
+}
+
+} // namespace
+
+void CalculateWall(const TParamValues &params, const TWallInput &in, TResults &res, bool report) {
+  (void)params;
+  ReportGuard guard(report);
+  const TGeo geo = BuildGeo(in);
+
+  if (Reporting()) {
+    WriteStandardsSection();
+    WriteGeometrySection(in, geo);
+  }
+
+  // Geotechnical analysis: sections 3 to 7.
+
+  // Seismic design situation: section 8.
+
+  // Structural design: sections 9 to 11.
+
+  // Bars, schedule and quantities: sections 11.1 to 14.
+}
+
+void ComputeAll(const TParamValues &params, TDoc *doc, TResults &results) {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  const TWallInput in = BuildWallInput(params);
+  results.checks.clear();
+  results.bars.clear();
+  results.sched.clear();
+  results.valid = false;
+  results.geo = BuildGeo(in);
+  results.error = ValidateInput(in, results.geo);
+  if (doc) doc->Clear();
+  if (!results.error.empty()) return;
+  ThrowOnFloatingPointFault();
+
+  CurrentGuard current;
+  CurrentResults = &results;
+  // Reset the section records.
+
+  results.phS = in.phS;
+  results.phF = in.phF;
+  results.phU = in.phU;
+  results.phT = in.phT;
+  results.phH = in.phH;
+  results.phK = in.phK;
+  results.phD = in.phD;
+  results.sW = 1000.0 * in.sW;
+  results.sF = 1000.0 * in.sF;
+  results.sK = 1000.0 * in.sK;
+
+  CurrentDoc = nullptr;
+  CalculateWall(params, in, results, false);
+  ThrowOnFloatingPointFault();
+
+  // Automatic reinforcement selection.
+
+  ThrowOnFloatingPointFault();
+  results.checks.clear();
+
+  auto temp = std::make_unique<TDoc>();
+  CurrentDoc = temp.get();
+  CalculateWall(params, in, results, true);
+  CurrentDoc = nullptr;
+  ThrowOnFloatingPointFault();
+
+  results.allOk = true;
+  results.etaMax = 0;
+  for (const TCheck &c : results.checks) {
+    if (!CheckOk(c.eta)) results.allOk = false;
+    results.etaMax = std::max(c.eta, results.etaMax);
+  }
+  if (doc) {
+    WriteSummaryBlock(*doc, in, results);
+    doc->TakeItems(*temp);
+  }
+  results.valid = true;
+}

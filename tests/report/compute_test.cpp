@@ -1,0 +1,179 @@
+// The compute driver: leading block, opening sections, invalid input and arithmetic faults.
+#include "report/compute.h"
+
+#include "input/fault.h"
+#include "input/parameters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TParamValues Defaults() {
+  TParamValues p{};
+  LoadDefaults(p);
+  return p;
+}
+
+void Set(TParamValues &p, const char *key, double v) {
+  int i = FindParam(key);
+  ASSERT_GE(i, 0) << key;
+  p[i] = v;
+}
+
+int FindItem(const TDoc &doc, TDocKind kind, const std::string &text) {
+  for (int i = 0; i < doc.Count(); ++i)
+    if (doc.Item(i).kind == kind && doc.Item(i).text == text) return i;
+  return -1;
+}
+
+TEST(ComputeAll, DefaultWallStartsWithSummaryThenOpeningSections) {
+  TDoc doc;
+  TResults res;
+  ComputeAll(Defaults(), &doc, res);
+  ASSERT_TRUE(res.valid);
+  EXPECT_EQ(res.error, "");
+  EXPECT_EQ(CurrentDoc, nullptr);
+  EXPECT_EQ(CurrentResults, nullptr);
+
+  ASSERT_GT(doc.Count(), 20);
+  EXPECT_EQ(doc.Item(0).kind, dkTitle);
+  EXPECT_EQ(doc.Item(0).text, "STATIČKI PRORAČUN AB KONZOLNOG POTPORNOG ZIDA");
+  EXPECT_EQ(doc.Item(1).kind, dkPara);
+  EXPECT_EQ(doc.Item(1).text,
+            "Beton C30/37, armatura B500B, razred izloženosti XC4, c_{nom} = 50 mm. Norme: "
+            "HRN EN 1990, HRN EN 1991-1-1, HRN EN 1992-1-1, HRN EN 1997-1, HRN EN 1998-1, "
+            "HRN EN 1998-5 s nacionalnim dodacima.");
+  EXPECT_EQ(doc.Item(2).kind, dkHeading);
+  EXPECT_EQ(doc.Item(2).text, "PREGLED DOKAZA NOSIVOSTI I UPORABLJIVOSTI");
+  ASSERT_EQ(doc.Item(3).kind, dkTable);
+  const auto &rows = *doc.Item(3).rows;
+  EXPECT_EQ(rows[0], "Dokaz\tKombinacija / presjek\tE_d\tR_d\t\\eta = E_d/R_d\tStatus\tIzraz");
+  EXPECT_EQ(rows.size(), res.checks.size() + 1);
+  EXPECT_EQ(doc.Item(4).kind, dkBox);
+  EXPECT_EQ(doc.Item(5).kind, dkRule);
+  EXPECT_EQ(doc.Item(6).kind, dkHeading);
+  EXPECT_EQ(doc.Item(6).text, "1. Primijenjeni propisi i norme");
+  EXPECT_EQ(doc.Item(7).kind, dkPara);
+  EXPECT_EQ(doc.Item(8).kind, dkNote);
+  EXPECT_EQ(doc.Item(9).kind, dkNote);
+  EXPECT_EQ(doc.Item(10).text, "2. Geometrija");
+
+  // Geometry table: the default wall has a key, so six rows follow the header.
+  ASSERT_EQ(doc.Item(11).kind, dkTable);
+  const auto &geo = *doc.Item(11).rows;
+  ASSERT_EQ(geo.size(), 7u);
+  EXPECT_EQ(geo[1], "Visina zida h\t4,00 m\tŠirina temelja B = b_1 + b_u + b_3\t3,60 m");
+  // A_c: footing 1,44 + 0,05 + 0,04 + 0,11 with the key 0,20; stem 4 · 0,325.
+  EXPECT_EQ(geo[5], "Tlo ispred zida h_f\t1,00 m\tPovršina betona A_c\t3,140 m^2");
+  EXPECT_EQ(geo[6], "Posmični zub x_z / h_z\t1,00 / 0,50 m\tŠirina zuba b_{z,g} / b_{z,d}\t"
+                    "0,40 / 0,40 m");
+  const TDocItem &fig = doc.Item(12);
+  EXPECT_EQ(fig.kind, dkFigure);
+  EXPECT_EQ(fig.figure, 1);
+  EXPECT_EQ(fig.text, "Slika 1. Geometrija potpornog zida");
+  EXPECT_EQ(fig.width, 16.0);
+  EXPECT_EQ(fig.height, 11.0);
+  EXPECT_EQ(doc.Item(13).kind, dkEq);
+  EXPECT_EQ(doc.Item(13).text, "H_v = H + (B – x_{bt})\\cdot tan\\beta = 4,500 + (3,600 – 1,250)"
+                               "\\cdot tan0,0° = 4,500 m");
+  EXPECT_EQ(doc.Item(14).kind, dkNote);
+}
+
+TEST(ComputeAll, SummaryRowsAndConclusionFollowTheChecks) {
+  TDoc doc;
+  TResults res;
+  ComputeAll(Defaults(), &doc, res);
+  double etaMax = 0;
+  bool allOk = true;
+  for (const TCheck &c : res.checks) {
+    etaMax = std::max(etaMax, c.eta);
+    allOk = allOk && c.eta <= 1.0001;
+  }
+  EXPECT_EQ(res.etaMax, etaMax);
+  EXPECT_EQ(res.allOk, allOk);
+  const std::string box = doc.Item(4).text;
+  if (allOk)
+    EXPECT_EQ(box.rfind("\\cg\\bf ZAKLJUČAK: SVI DOKAZI ZADOVOLJAVAJU.\\bf\\ck  Najveći", 0), 0u);
+  else
+    EXPECT_EQ(box.rfind("\\cr\\bf ZAKLJUČAK: NEKI DOKAZI NE ZADOVOLJAVAJU\\bf\\ck  (", 0), 0u);
+}
+
+TEST(ComputeAll, NoKeyDropsTheKeyRowAndTheResultsNeedNoDocument) {
+  TParamValues p = Defaults();
+  Set(p, "useKey", 0);
+  TDoc doc;
+  TResults res;
+  ComputeAll(p, &doc, res);
+  ASSERT_TRUE(res.valid);
+  int g = FindItem(doc, dkHeading, "2. Geometrija");
+  ASSERT_GE(g, 0);
+  EXPECT_EQ(doc.Item(g + 1).rows->size(), 6u);
+  EXPECT_EQ(FindItem(doc, dkFigure, "Slika 5. Model klizanja uz posmični zub"), -1);
+
+  TResults bare;
+  ComputeAll(p, nullptr, bare);
+  EXPECT_TRUE(bare.valid);
+  EXPECT_EQ(bare.checks.size(), res.checks.size());
+  EXPECT_EQ(bare.etaMax, res.etaMax);
+  EXPECT_EQ(bare.allOk, res.allOk);
+}
+
+TEST(ComputeAll, InvalidInputLeavesAnEmptyDocumentAndTheMessage) {
+  TParamValues p = Defaults();
+  Set(p, "tTop", 0.5);
+  TDoc doc;
+  doc.AddPara("left over from the previous run");
+  TResults res;
+  res.checks.push_back(TCheck{"old", "", "", "", 1, 1, 1, 0});
+  res.valid = true;
+  ComputeAll(p, &doc, res);
+  EXPECT_FALSE(res.valid);
+  EXPECT_EQ(res.error, "Debljina zida u vrhu ne smije biti veća od debljine u dnu.");
+  EXPECT_EQ(doc.Count(), 0);
+  EXPECT_TRUE(res.checks.empty());
+  EXPECT_EQ(res.geo.B, 1.0 + 0.4 + 2.2);
+  EXPECT_EQ(CurrentResults, nullptr);
+}
+
+TEST(ComputeAll, EnteredBarsAreCopiedInMillimetres) {
+  TParamValues p = Defaults();
+  Set(p, "auto", 0);
+  Set(p, "phS", 20);
+  Set(p, "sW", 12.5);
+  Set(p, "sF", 20);
+  TResults res;
+  ComputeAll(p, nullptr, res);
+  ASSERT_TRUE(res.valid);
+  EXPECT_EQ(res.phS, 20);
+  EXPECT_EQ(res.phT, 14);
+  EXPECT_DOUBLE_EQ(res.sW, 125.0);
+  EXPECT_DOUBLE_EQ(res.sF, 200.0);
+  EXPECT_DOUBLE_EQ(res.sK, 150.0);
+}
+
+TEST(ComputeAll, ArithmeticFaultAbortsCleanly) {
+  // Heights that overflow to infinity pass the validation rules but cannot be computed.
+  TParamValues p = Defaults();
+  Set(p, "h", 1e308);
+  Set(p, "df", 1e308);
+  TDoc doc;
+  doc.AddPara("previous report");
+  TResults res;
+  try {
+    ComputeAll(p, &doc, res);
+    FAIL() << "expected a fault";
+  } catch (const TFault &f) {
+    EXPECT_NE(std::string(f.what()).find("računske pogreške"), std::string::npos);
+  }
+  EXPECT_FALSE(res.valid);
+  EXPECT_EQ(doc.Count(), 0);
+  EXPECT_EQ(CurrentDoc, nullptr);
+  EXPECT_EQ(CurrentResults, nullptr);
+
+  // The next recomputation starts clean.
+  ComputeAll(Defaults(), &doc, res);
+  EXPECT_TRUE(res.valid);
+  EXPECT_GT(doc.Count(), 0);
+}
+
+} // namespace
