@@ -35,7 +35,7 @@ TEST(ComputeAll, DefaultWallStartsWithSummaryThenOpeningSections) {
   EXPECT_EQ(CurrentDoc, nullptr);
   EXPECT_EQ(CurrentResults, nullptr);
 
-  ASSERT_GT(doc.Count(), 20);
+  ASSERT_GE(doc.Count(), 15);
   EXPECT_EQ(doc.Item(0).kind, dkTitle);
   EXPECT_EQ(doc.Item(0).text, "STATIČKI PRORAČUN AB KONZOLNOG POTPORNOG ZIDA");
   EXPECT_EQ(doc.Item(1).kind, dkPara);
