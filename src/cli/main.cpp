@@ -3,14 +3,12 @@
 #include "cli/json_writer.h"
 #include "cli/summary.h"
 
-#include "calc/geometry.h"
 #include "calc/results.h"
 #include "input/fault.h"
 #include "input/file_io.h"
 #include "input/parameters.h"
 #include "input/pzid_file.h"
-#include "input/validation.h"
-#include "input/wall_input.h"
+#include "report/compute.h"
 #include "report/document.h"
 #include "report/plain_text.h"
 
@@ -33,22 +31,6 @@ void Print(std::FILE *stream, const std::string &text) {
   std::fwrite(text.data(), 1, text.size(), stream);
 }
 
-// Conversion, geometry and validation; the full recomputation joins here when it lands.
-void Compute(const TParamValues &params, TDoc *doc, TResults &results) {
-  results.checks.clear();
-  results.bars.clear();
-  results.sched.clear();
-  results.valid = false;
-  if (doc) doc->Clear();
-  const TWallInput in = BuildWallInput(params);
-  results.geo = BuildGeo(in);
-  results.error = ValidateInput(in, results.geo);
-  if (!results.error.empty()) return;
-  results.valid = true;
-  results.allOk = true;
-  results.etaMax = 0;
-}
-
 int Run(const TCliOptions &o) {
   TParamValues params;
   LoadDefaults(params);
@@ -61,7 +43,7 @@ int Run(const TCliOptions &o) {
     for (const auto &[index, value] : o.sets)
       params[index] = value;
     if (!o.save.empty()) SaveParams(params, o.save);
-    Compute(params, &doc, results);
+    ComputeAll(params, &doc, results);
   } catch (const TFault &f) {
     fault = f.what();
   }

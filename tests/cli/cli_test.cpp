@@ -203,6 +203,43 @@ TEST_F(Cli, HelpAndSummary) {
   EXPECT_NE(r.out.find("\nDokaz\tKombinacija / presjek\tEd\tRd\teta = Ed/Rd\tStatus\tIzraz\n"),
             std::string::npos);
   EXPECT_EQ(r.err, "");
+  if (!HavePython()) return;
+  // One table line per check row, in the same order as in the JSON.
+  size_t lines = 0;
+  for (char c : r.out)
+    lines += c == '\n';
+  const TRun j = RunJson("", "print(len(d['checks']), [c['name'] for c in d['checks']][:1])\n");
+  EXPECT_EQ(j.out.substr(0, j.out.find(' ')), std::to_string(lines - 2));
+}
+
+TEST_F(Cli, ArithmeticFault) {
+  // Valid by every rule, but the footing width overflows to infinity.
+  const std::string args = "--set b1=1.7e308 --set tBot=1.7e308";
+  const TRun r = Run(args);
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.err.rfind("Proračun je prekinut zbog računske pogreške", 0), 0u) << r.err;
+  EXPECT_EQ(r.out, "");
+  if (!HavePython()) return;
+  const TRun j = RunJson(args, R"(
+print(d['valid'], d['fault'] != '', d['geo']['B'], d['geo']['xF'], len(d['checks']))
+)");
+  EXPECT_EQ(j.status, 3);
+  EXPECT_EQ(j.out, "False True None 1.7e+308 0\n"); // infinity is written as null
+}
+
+TEST_F(Cli, ReportAsText) {
+  const TRun r = Run("--text");
+  ASSERT_TRUE(r.status == 0 || r.status == 1) << r.err;
+  EXPECT_EQ(r.out.rfind("STATIČKI PRORAČUN AB KONZOLNOG POTPORNOG ZIDA\n", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find("\nPREGLED DOKAZA NOSIVOSTI I UPORABLJIVOSTI\n"), std::string::npos);
+  EXPECT_NE(r.out.find("\n2. Geometrija\n"), std::string::npos);
+  EXPECT_NE(r.out.find("\n[Slika 1. Geometrija potpornog zida]\n"), std::string::npos);
+  EXPECT_EQ(r.out.find('\\'), std::string::npos); // no markup left
+  EXPECT_EQ(r.err, "");
+  const TRun bad = Run("--text --set L=0");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.out, "");
+  EXPECT_EQ(bad.err, "Duljina zida L mora biti pozitivna.\n");
 }
 
 TEST_F(Cli, FileFaults) {

@@ -1,9 +1,11 @@
-// Cost of turning the default parameter set into a validated design input.
+// Cost of the input path (conversion, geometry, validation, file text) and of one full
+// recomputation of the default wall.
 #include "calc/geometry.h"
 #include "input/parameters.h"
 #include "input/pzid_file.h"
 #include "input/validation.h"
 #include "input/wall_input.h"
+#include "report/compute.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,3 +33,15 @@ static void BM_ReadParameterText(benchmark::State &state) {
   }
 }
 BENCHMARK(BM_ReadParameterText);
+
+static void BM_ComputeAllDefaults(benchmark::State &state) {
+  TParamValues params;
+  LoadDefaults(params);
+  for (auto _ : state) {
+    TDoc doc;
+    TResults results;
+    ComputeAll(params, &doc, results);
+    benchmark::DoNotOptimize(results.etaMax);
+  }
+}
+BENCHMARK(BM_ComputeAllDefaults);
