@@ -2,6 +2,7 @@
 // calculation in report order.
 #include "report/compute.h"
 
+#include "calc/detailing.h"
 #include "calc/geometry.h"
 #include "input/fault.h"
 #include "input/validation.h"
@@ -133,6 +134,7 @@ void CalculateWall(const TParamValues &params, const TWallInput &in, TResults &r
   // Structural design: sections 9 to 11.
 
   // Bars, schedule and quantities: sections 11.1 to 14.
+  ReinforcementDetailing(in, geo, res);
 }
 
 void ComputeAll(const TParamValues &params, TDoc *doc, TResults &results) {

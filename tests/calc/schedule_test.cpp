@@ -3,9 +3,14 @@
 
 #include "calc/bar_shapes.h"
 #include "input/fault.h"
+#include "input/parameters.h"
+#include "report/compute.h"
 #include "report/document.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -245,4 +250,49 @@ TEST(BuildSchedule, CountBeyondTheIntegerRangeIsAFault) {
   TResults r;
   AddBar(r, 1, 10, {{0, 0}, {1, 0}}, "L", "a", 0, 1.0);
   EXPECT_THROW(BuildSchedule(in, TGeo{}, r), TFault);
+}
+
+// The default wall end to end: the report closes with sections 11.1 to 14 and the schedule
+// lists every mark once, with counts over L = 10 m and masses that add up.
+TEST(ReinforcementDetailing, DefaultWallReportAndSchedule) {
+  TParamValues params;
+  LoadDefaults(params);
+  TDoc doc;
+  TResults r;
+  ComputeAll(params, &doc, r);
+  ASSERT_TRUE(r.valid) << r.error;
+
+  // Headings in report order, the last item the note of section 14.
+  std::vector<std::string> heads;
+  for (int i = 0; i < doc.Count(); ++i)
+    if (doc.Item(i).kind == dkHeading) heads.push_back(doc.Item(i).text.substr(0, 5));
+  ASSERT_GE(heads.size(), 5u);
+  const std::vector<std::string> tail(heads.end() - 5, heads.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"11.1 ", "11.3 ", "12. N", "13. I", "14. N"}));
+  EXPECT_EQ(doc.Item(doc.Count() - 1).kind, dkNote);
+  EXPECT_EQ(doc.Item(doc.Count() - 2).text, "14. Napomene i ograničenja");
+
+  // The default wall has a key: Poz 1 to 9, each once, in order.
+  ASSERT_EQ(r.sched.size(), 9u);
+  double sum = 0, byDia = 0;
+  for (int i = 0; i < 9; ++i) {
+    const TSchedRow &s = r.sched[i];
+    SCOPED_TRACE(s.mark);
+    EXPECT_EQ(s.mark, i + 1);
+    EXPECT_GT(s.count, 0);
+    EXPECT_GT(s.lenCm, 0);
+    if (s.mark == 5 || s.mark == 6 || s.mark == 9)
+      EXPECT_EQ(s.lenCm, 1000);
+    else
+      EXPECT_EQ(s.count, static_cast<int>(10000 / s.spacing) + 1);
+    EXPECT_NEAR(s.mass, 0.00617 * s.dia * s.dia * s.count * s.lenCm / 100.0, 1e-9);
+    sum += s.mass;
+  }
+  for (double m : r.massByDia)
+    byDia += m;
+  EXPECT_NEAR(r.steelMass, sum, 1e-9);
+  EXPECT_NEAR(byDia, sum, 1e-9);
+  EXPECT_NEAR(r.steelPerM, sum / 10.0, 1e-9);
+  // Footing 3,60 wide tapering 0,40 - 0,50 - 0,40, key 0,40 × 0,50, wall 0,25 on 0,40 × 4,00.
+  EXPECT_NEAR(r.concArea, 0.45 * 1.0 + 0.5 * 0.4 + 0.45 * 2.2 + 0.2 + 0.325 * 4.0, 1e-9);
 }
