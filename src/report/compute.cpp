@@ -4,6 +4,7 @@
 
 #include "calc/detailing.h"
 #include "calc/geometry.h"
+#include "calc/geotechnics.h"
 #include "input/fault.h"
 #include "input/validation.h"
 #include "report/format.h"
@@ -128,6 +129,7 @@ void CalculateWall(const TParamValues &params, const TWallInput &in, TResults &r
   }
 
   // Geotechnical analysis: sections 3 to 7.
+  GeotechnicalAnalysis(in, geo, res);
 
   // Seismic design situation: section 8.
 

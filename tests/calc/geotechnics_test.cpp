@@ -3,6 +3,8 @@
 #include "calc/geotechnics.h"
 
 #include "geotechnics_fixture.h"
+#include "input/parameters.h"
+#include "report/compute.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +154,90 @@ TEST(Geotechnics, SwitchesChangeWhatTheChecksSay) {
   EXPECT_NEAR(r.rows[1].eta, 0.33360152722787778, 1e-13);
   EXPECT_NEAR(r.rows[2].eta, 0.69948226900344324, 1e-13);
   EXPECT_NEAR(r.rows[5].eta, 0.77175823531052656, 1e-13);
+}
+
+// Through the compute driver, from the parameter set.
+struct TDriverRun {
+  TDoc doc;
+  TResults res;
+  explicit TDriverRun(std::initializer_list<std::pair<const char *, double>> set) {
+    TParamValues params;
+    LoadDefaults(params);
+    for (const auto &[key, value] : set)
+      params[FindParam(key)] = value;
+    ComputeAll(params, &doc, res);
+  }
+  const TCheck &Row(int i) const { return res.checks.at(i); }
+  int HeadingIndex(const std::string &text) const {
+    for (int i = 0; i < doc.Count(); ++i)
+      if (doc.Item(i).text == text) return i;
+    return -1;
+  }
+};
+
+TEST(Geotechnics, DefaultsThroughTheDriver) {
+  TDriverRun run({});
+  ASSERT_TRUE(run.res.valid) << run.res.error;
+  ASSERT_GE(run.res.checks.size(), 6u);
+  const char *names[] = {"Zaštitni sloj",
+                         "Prevrtanje (EQU)",
+                         "Klizanje (GEO, zub)",
+                         "Ekscentricitet |e| \\le B/3",
+                         "Ekscentricitet |e| \\le B/3",
+                         "Nosivost tla (GEO)"};
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(run.Row(i).name, names[i]) << i;
+  EXPECT_EQ(run.Row(0).combo, "XC4, S4");
+  EXPECT_NEAR(run.Row(1).Ed, 192.00296601252978, 1e-10);
+  EXPECT_NEAR(run.Row(2).eta, 0.81797103963724604, 1e-13);
+  EXPECT_NEAR(run.Row(5).Rd, 296.82818713512103, 1e-10);
+  for (int i = 0; i < 6; ++i)
+    EXPECT_LE(run.Row(i).eta, 1.0) << i;
+  // Sections 3 to 7 follow section 2 in order.
+  const int h2 = run.HeadingIndex("2. Geometrija");
+  const int h3 = run.HeadingIndex("3. Gradiva");
+  const int h5 =
+      run.HeadingIndex("5. Tlak tla na fiktivnu ravninu (karakteristične vrijednosti, M1)");
+  const int h7 = run.HeadingIndex("7. Vanjska stabilnost – GEO (PP3: A1*/A2† + M2 + R3)");
+  EXPECT_GT(h2, 0);
+  EXPECT_GT(h3, h2);
+  EXPECT_GT(h5, h3);
+  EXPECT_GT(h7, h5);
+  EXPECT_NEAR(run.res.xRk, 1.671228516746158, 1e-12);
+  EXPECT_EQ(run.res.pG.size(), 61u);
+}
+
+TEST(Geotechnics, SwitchesThroughTheDriver) {
+  TDriverRun noKey({{"useKey", 0}});
+  EXPECT_EQ(noKey.Row(2).name, "Klizanje (GEO)");
+  EXPECT_NEAR(noKey.Row(2).eta, 0.85820654039008293, 1e-13);
+
+  TDriverRun passive({{"useKey", 0}, {"usePas", 1}});
+  EXPECT_NEAR(passive.Row(2).eta, 0.82439505428872406, 1e-13);
+  EXPECT_GT(passive.HeadingIndex("5.1 Pasivni otpor tla ispred zida"), 0);
+  EXPECT_EQ(noKey.HeadingIndex("5.1 Pasivni otpor tla ispred zida"), -1);
+
+  TDriverRun undrained({{"drn", 1}, {"cuF", 40}});
+  EXPECT_NEAR(undrained.Row(2).Rd, 3.6 * 40 / 1.4 + 39.139017857142854, 1e-10);
+  EXPECT_EQ(undrained.Row(5).eta, 99);
+  EXPECT_FALSE(undrained.res.allOk);
+
+  TDriverRun atRest({{"useKey", 0}, {"kType", 1}});
+  EXPECT_NEAR(atRest.Row(1).eta, 0.55321790623042388, 1e-13);
+  EXPECT_NEAR(atRest.Row(5).eta, 2.7041381575041634, 1e-13);
+
+  TDriverRun slope({{"beta", 15},
+                    {"cB", 10},
+                    {"dV", 20},
+                    {"qG", 5},
+                    {"Vg", 20},
+                    {"Hg", 5},
+                    {"Vq", 10},
+                    {"Hq", 3}});
+  EXPECT_NEAR(slope.Row(1).eta, 0.33360152722787778, 1e-13);
+  EXPECT_NEAR(slope.Row(2).eta, 0.69948226900344324, 1e-13);
+  EXPECT_NEAR(slope.Row(5).eta, 0.77175823531052656, 1e-13);
+  EXPECT_NEAR(slope.res.Vk, 364.39446051829611, 1e-10);
 }
 
 } // namespace
