@@ -2,9 +2,12 @@
 // calculation in report order.
 #include "report/compute.h"
 
+#include "calc/bar_selection.h"
 #include "calc/detailing.h"
 #include "calc/geometry.h"
 #include "calc/geotechnics.h"
+#include "calc/internal_forces.h"
+#include "calc/structural_design.h"
 #include "input/fault.h"
 #include "input/validation.h"
 #include "report/format.h"
@@ -134,6 +137,7 @@ void CalculateWall(const TParamValues &params, const TWallInput &in, TResults &r
   // Seismic design situation: section 8.
 
   // Structural design: sections 9 to 11.
+  StructuralDesign(in, geo, res);
 
   // Bars, schedule and quantities: sections 11.1 to 14.
   ReinforcementDetailing(in, geo, res);
@@ -155,6 +159,7 @@ void ComputeAll(const TParamValues &params, TDoc *doc, TResults &results) {
   CurrentGuard current;
   CurrentResults = &results;
   // Reset the section records.
+  ResetSectionRecords();
 
   results.phS = in.phS;
   results.phF = in.phF;
@@ -172,6 +177,7 @@ void ComputeAll(const TParamValues &params, TDoc *doc, TResults &results) {
   ThrowOnFloatingPointFault();
 
   // Automatic reinforcement selection.
+  if (in.autoSel) SelectReinforcement(in, results);
 
   ThrowOnFloatingPointFault();
   results.checks.clear();
