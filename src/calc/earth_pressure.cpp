@@ -52,8 +52,7 @@ TPressureResultant ActiveResultant(double H, double c, double q, double gamma, d
   if (H <= 0) return r;
   const int n = 800;
   const double dz = H / n;
-  // Without cohesion the root is not taken, so a nonsensical negative K gives no fault.
-  const double cTerm = c != 0 ? 2 * c * std::sqrt(K) : 0;
+  const double cTerm = 2 * c * std::sqrt(K);
   double E = 0, M = 0;
   for (int i = 0; i < n; ++i) {
     const double z = (i + 0.5) * dz;
@@ -166,7 +165,7 @@ void StoreEarthPressure(const TWallInput &in, const TWallActions &act, TResults 
   res.pG.assign(res.nDiag + 1, 0.0);
   res.pGQ.assign(res.nDiag + 1, 0.0);
   const double cd = std::cos(act.delta * DegToRad);
-  const double cTerm = act.cAct != 0 ? act.cAct * 2 * std::sqrt(act.K) : 0;
+  const double cTerm = act.cAct * 2 * std::sqrt(act.K);
   for (int i = 0; i <= res.nDiag; ++i) {
     const double z = i * act.Hpl / res.nDiag;
     res.pG[i] = std::max((in.gB * z + in.qG) * act.K - cTerm, 0.0) * cd;

@@ -3,6 +3,7 @@
 #include "calc/geotechnics.h"
 
 #include "geotechnics_fixture.h"
+#include "input/fault.h"
 #include "input/parameters.h"
 #include "report/compute.h"
 
@@ -238,6 +239,22 @@ TEST(Geotechnics, SwitchesThroughTheDriver) {
   EXPECT_NEAR(slope.Row(2).eta, 0.69948226900344324, 1e-13);
   EXPECT_NEAR(slope.Row(5).eta, 0.77175823531052656, 1e-13);
   EXPECT_NEAR(slope.res.Vk, 364.39446051829611, 1e-10);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Geotechnics, NegativePressureCoefficientAbortsTheRecomputation) {
+  // kappa is not validated: K = Ka + kappa (K0 - Ka) < 0 has no root and must not pass as
+  // "no earth pressure".
+  TParamValues params;
+  LoadDefaults(params);
+  params[FindParam("kType")] = 2;
+  params[FindParam("kappa")] = -5;
+  TResults res;
+  EXPECT_THROW(ComputeAll(params, nullptr, res), TFault);
+  EXPECT_FALSE(res.valid);
 }
 
 } // namespace
