@@ -7,6 +7,7 @@
 #include "calc/geometry.h"
 #include "calc/geotechnics.h"
 #include "calc/internal_forces.h"
+#include "calc/seismic.h"
 #include "calc/structural_design.h"
 #include "input/fault.h"
 #include "input/validation.h"
@@ -135,6 +136,7 @@ void CalculateWall(const TParamValues &params, const TWallInput &in, TResults &r
   GeotechnicalAnalysis(in, geo, res);
 
   // Seismic design situation: section 8.
+  if (in.eq) SeismicSituation(in, geo, report, in.h);
 
   // Structural design: sections 9 to 11.
   StructuralDesign(in, geo, res);

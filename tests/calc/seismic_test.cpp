@@ -4,10 +4,13 @@
 #include "calc/seismic.h"
 
 #include "calc/results.h"
+#include "input/parameters.h"
+#include "report/compute.h"
 #include "report/document.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <functional>
@@ -703,6 +706,66 @@ TEST(SeismicSituation, WritesOnlyInTheReportPass) {
     SeismicSituation(in, BuildGeo(in), true, in.h);
     CurrentResults = nullptr;
     EXPECT_TRUE(res.checks.empty());
+  }
+}
+
+TEST(SeismicSituation, FullRecomputationOfTheDefaultWall) {
+  TParamValues params;
+  LoadDefaults(params);
+  for (bool eq : {true, false}) {
+    SCOPED_TRACE(eq ? "eq = 1" : "eq = 0");
+    params[static_cast<size_t>(FindParam("eq"))] = eq ? 1 : 0;
+    TDoc doc;
+    TResults res;
+    ComputeAll(params, &doc, res);
+    ASSERT_TRUE(res.valid) << res.error;
+
+    int heading = -1;
+    for (int i = 0; i < doc.Count(); ++i)
+      if (doc.Item(i).kind == dkHeading && doc.Item(i).text.rfind("8. Potresna", 0) == 0)
+        heading = i;
+    std::vector<std::string> names;
+    for (const TCheck &c : res.checks)
+      names.push_back(c.name);
+    const auto geo = std::find(names.begin(), names.end(), "Nosivost tla (GEO)");
+    ASSERT_NE(geo, names.end());
+    if (!eq) {
+      EXPECT_EQ(heading, -1);
+      for (const std::string &n : names)
+        EXPECT_EQ(n.find("(potres)"), std::string::npos) << n;
+      ASSERT_NE(geo + 1, names.end());
+      EXPECT_EQ(*(geo + 1), "Savijanje (STR)");
+      continue;
+    }
+    // Section 8 with its four cases, between section 7 and section 9.
+    ASSERT_GE(heading, 0);
+    int next = heading + 1;
+    while (next < doc.Count() && doc.Item(next).kind != dkHeading)
+      ++next;
+    ASSERT_LT(next, doc.Count());
+    EXPECT_EQ(doc.Item(next).text.rfind("9. ", 0), 0u);
+    int table = -1;
+    for (int i = heading + 1; i < next && table < 0; ++i)
+      if (doc.Item(i).kind == dkTable) table = i;
+    ASSERT_GE(table, 0);
+    EXPECT_EQ(doc.Item(table).rows->size(), 5u);
+    EXPECT_EQ(doc.Item(table).rows->at(4).rfind("spektar tipa 2, k_v gore\t0,2160\t–0,0713\t", 0),
+              0u);
+    int seven = heading - 1;
+    while (seven >= 0 && doc.Item(seven).kind != dkHeading)
+      --seven;
+    ASSERT_GE(seven, 0);
+    EXPECT_EQ(doc.Item(seven).text.rfind("7. ", 0), 0u);
+
+    // The three seismic rows right after the GEO rows and before the structural rows.
+    ASSERT_GE(names.end() - geo, 5);
+    EXPECT_EQ(*(geo + 1), "Klizanje (potres)");
+    EXPECT_EQ(*(geo + 2), "Ekscentricitet (potres)");
+    EXPECT_EQ(*(geo + 3), "Nosivost tla (potres)");
+    EXPECT_EQ(*(geo + 4), "Savijanje (STR)");
+    const TCheck &bearing = res.checks[static_cast<size_t>(geo + 3 - names.begin())];
+    EXPECT_NEAR(bearing.eta, 3.2911712534854165, 1e-9);
+    EXPECT_FALSE(res.allOk);
   }
 }
 
