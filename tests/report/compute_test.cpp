@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 TParamValues Defaults() {
@@ -152,28 +155,43 @@ TEST(ComputeAll, EnteredBarsAreCopiedInMillimetres) {
 }
 
 TEST(ComputeAll, ArithmeticFaultAbortsCleanly) {
-  // Heights that overflow to infinity pass the validation rules but cannot be computed.
-  TParamValues p = Defaults();
-  Set(p, "h", 1e308);
-  Set(p, "df", 1e308);
-  TDoc doc;
-  doc.AddPara("previous report");
-  TResults res;
-  try {
-    ComputeAll(p, &doc, res);
-    FAIL() << "expected a fault";
-  } catch (const TFault &f) {
-    EXPECT_NE(std::string(f.what()).find("računske pogreške"), std::string::npos);
-  }
-  EXPECT_FALSE(res.valid);
-  EXPECT_EQ(doc.Count(), 0);
-  EXPECT_EQ(CurrentDoc, nullptr);
-  EXPECT_EQ(CurrentResults, nullptr);
+  // Each input passes the validation rules but cannot be computed: heights that overflow to
+  // infinity in the geometry, a unit weight that overflows the weight of the wall in the first
+  // pass, and a zero EQU factor on the friction angle that divides by zero.
+  struct Case {
+    std::vector<std::pair<const char *, double>> set;
+    const char *reason;
+  };
+  const Case cases[] = {
+      {{{"h", 1e308}, {"df", 1e308}}, "prekoračenje brojčanog opsega"},
+      {{{"gc", 1e308}}, "prekoračenje brojčanog opsega"},
+      {{{"Ephi", 0}}, "dijeljenje nulom"},
+  };
+  for (const Case &c : cases) {
+    TParamValues p = Defaults();
+    for (auto [key, v] : c.set)
+      Set(p, key, v);
+    TDoc doc;
+    doc.AddPara("previous report");
+    TResults res;
+    try {
+      ComputeAll(p, &doc, res);
+      ADD_FAILURE() << "expected a fault for " << c.set[0].first;
+    } catch (const TFault &f) {
+      EXPECT_EQ(std::string(f.what()),
+                std::string("Proračun je prekinut zbog računske pogreške (") + c.reason +
+                    "). Provjerite ulazne podatke.");
+    }
+    EXPECT_FALSE(res.valid);
+    EXPECT_EQ(doc.Count(), 0);
+    EXPECT_EQ(CurrentDoc, nullptr);
+    EXPECT_EQ(CurrentResults, nullptr);
 
-  // The next recomputation starts clean.
-  ComputeAll(Defaults(), &doc, res);
-  EXPECT_TRUE(res.valid);
-  EXPECT_GT(doc.Count(), 0);
+    // The next recomputation starts clean.
+    ComputeAll(Defaults(), &doc, res);
+    EXPECT_TRUE(res.valid);
+    EXPECT_GT(doc.Count(), 0);
+  }
 }
 
 } // namespace
