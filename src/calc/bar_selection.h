@@ -1,5 +1,5 @@
 // Automatic selection of bar diameters and spacings from the governing section demands, and
-// the part of report section 11 that documents the choice.
+// the opening of report section 11 that documents the choice.
 #pragma once
 
 #include <array>
