@@ -123,7 +123,6 @@ void WriteSummaryBlock(TDoc &doc, const TWallInput &in, const TResults &res) {
 
 void CalculateWall(const TParamValues &params, const TWallInput &in, TResults &res, bool report) {
   (void)params;
-  (void)res;
   ReportGuard guard(report);
   const TGeo geo = BuildGeo(in);
 
