@@ -11,7 +11,7 @@ const char *const CliUsage =
     "[--text]\n"
     "  Starts from the default wall, reads FILE.pzid, applies each --set (keys as in the\n"
     "  parameter table, any case; decimal point or comma), computes and writes what is asked.\n"
-    "  Without --json or --text it prints the summary: status line and check table.\n"
+    "  Without --json, --save or --text it prints the summary: status line and check table.\n"
     "  Exit status: 0 every check satisfied, 1 a check not satisfied, 2 invalid input,\n"
     "  3 an arithmetic or file fault, 64 a usage error.\n";
 

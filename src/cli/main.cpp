@@ -36,31 +36,50 @@ int Run(const TCliOptions &o) {
   LoadDefaults(params);
   TResults results;
   TDoc doc;
-  // A fault in reading, saving or computing still leaves a JSON answer that names it.
-  std::optional<std::string> fault;
+  // Read, set, compute, then write what is asked. A fault in reading stops everything; a fault
+  // in computing or saving still leaves a JSON answer that names it.
+  std::string fault;
+  const auto note = [&](const TFault &f) {
+    fault += (fault.empty() ? "" : " ") + std::string(f.what());
+  };
+  bool read = true;
   try {
     if (!o.file.empty()) LoadParams(params, o.file);
+  } catch (const TFault &f) {
+    note(f);
+    read = false;
+  }
+  if (read) {
     for (const auto &[index, value] : o.sets)
       params[index] = value;
-    if (!o.save.empty()) SaveParams(params, o.save);
-    ComputeAll(params, &doc, results);
-  } catch (const TFault &f) {
-    fault = f.what();
+    try {
+      ComputeAll(params, &doc, results);
+    } catch (const TFault &f) {
+      note(f);
+    }
+    // The parameter set is saved even when it cannot be computed, as the window's Save does.
+    try {
+      if (!o.save.empty()) SaveParams(params, o.save);
+    } catch (const TFault &f) {
+      note(f);
+    }
   }
 
   if (!o.json.empty()) {
-    const std::string json = ResultsToJson(params, results, fault);
+    const std::string json =
+        ResultsToJson(params, results, fault.empty() ? std::nullopt : std::optional(fault));
     if (o.json == "-")
       Print(stdout, json);
     else
       WriteFileAtomically(o.json, json);
   }
-  if (fault) {
-    Print(stderr, *fault + "\n");
+  if (!fault.empty()) {
+    Print(stderr, fault + "\n");
     return ExitFault;
   }
   if (o.text) Print(stdout, DocToPlainText(doc));
-  if (o.json.empty() && !o.text) Print(stdout, SummaryText(results));
+  // The summary stands in for every other output.
+  if (o.json.empty() && !o.text && o.save.empty()) Print(stdout, SummaryText(results));
   if (!results.valid) {
     Print(stderr, results.error + "\n");
     return ExitInvalidInput;

@@ -29,10 +29,27 @@ bool WriteAll(int fd, const std::string &bytes) {
   return true;
 }
 
+// True for an existing file or folder that is marked read-only (no write permission at all) or
+// that this process may not write. Renaming a new file over a target bypasses its own
+// permissions, so the mark has to be honoured here.
+bool MarkedReadOnly(const std::string &path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+std::string FolderOf(const std::string &path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 } // namespace
 
 void WriteFileAtomically(const std::string &path, const std::string &bytes) {
   if (path.empty()) throw TFault("Datoteka se ne može zapisati: prazan naziv datoteke.");
+  if (MarkedReadOnly(path) || MarkedReadOnly(FolderOf(path)))
+    throw TFault("Datoteka \"" + path + "\" se ne može zapisati: zaštićena je od pisanja.");
   std::random_device rd;
   std::string tmp;
   int fd = -1;

@@ -259,6 +259,24 @@ TEST_F(Cli, FileFaults) {
   const TRun s = Run("--save " + Quote(good));
   EXPECT_EQ(s.status, 3);
   EXPECT_EQ(Slurp(good), "h=3\r\n");
+
+  // Read-only targets keep their content; the wall is still computed and reported in the JSON.
+  const std::string lockedPzid = Path("locked.pzid"), lockedJson = Path("locked.json");
+  std::ofstream(lockedPzid, std::ios::binary) << "h=3\r\n";
+  std::ofstream(lockedJson, std::ios::binary) << "{}";
+  for (const std::string &p : {lockedPzid, lockedJson})
+    fs::permissions(p, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const TRun js = Run("--json " + Quote(lockedJson));
+  EXPECT_EQ(js.status, 3);
+  EXPECT_NE(js.err.find(lockedJson), std::string::npos) << js.err;
+  EXPECT_EQ(Slurp(lockedJson), "{}");
+  if (!HavePython()) return;
+  const TRun sv = RunJson("--save " + Quote(lockedPzid), R"(
+print(d['valid'], len(d['checks']), d['fault'].find('locked.pzid') > 0)
+)");
+  EXPECT_EQ(sv.status, 3);
+  EXPECT_EQ(sv.out, "True 23 True\n");
+  EXPECT_EQ(Slurp(lockedPzid), "h=3\r\n");
 }
 
 TEST_F(Cli, SaveThenReadBack) {
@@ -271,6 +289,13 @@ TEST_F(Cli, SaveThenReadBack) {
   EXPECT_NE(text.find("\r\ncls=3\r\n"), std::string::npos);
   EXPECT_NE(text.find("\r\nphS=12.5\r\n"), std::string::npos);
   EXPECT_TRUE(fs::exists(Path("out.json")));
+  // Saving is an output of its own: no summary beside it.
+  const TRun only = Run("--save " + Quote(Path("only.pzid")));
+  EXPECT_TRUE(only.status == 0 || only.status == 1) << only.err;
+  EXPECT_EQ(only.out, "");
+  EXPECT_EQ(
+      Slurp(Path("only.pzid")).rfind("; AB konzolni potporni zid - ulazni podaci\r\nh=4\r\n", 0),
+      0u);
   if (!HavePython()) return;
   // Read back, then one more change on top of the file.
   const TRun j = RunJson(Quote(saved) + " --set h=5", R"(

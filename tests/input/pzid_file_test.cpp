@@ -276,6 +276,20 @@ TEST_F(PzidFile, FailedSaveKeepsThePreviousFile) {
   v[0] = 9;
   EXPECT_THROW(SaveParams(v, good), TFault);
   EXPECT_EQ(ReadWholeFile(good), "h=3\r\n");
+  // A file or a folder marked read-only is not replaced (a rename would bypass the mark).
+  const std::string locked = Write("locked.pzid", "h=3\r\n");
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_THROW(SaveParams(v, locked), TFault);
+  EXPECT_EQ(ReadWholeFile(locked), "h=3\r\n");
+  fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);
+  fs::remove(locked);
+  fs::create_directory(dir_ / "shut");
+  const std::string inShut = Write("shut/a.pzid", "h=3\r\n");
+  fs::permissions(dir_ / "shut", fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_THROW(SaveParams(v, inShut), TFault);
+  fs::permissions(dir_ / "shut", fs::perms::owner_all);
+  EXPECT_EQ(ReadWholeFile(inShut), "h=3\r\n");
+  fs::remove_all(dir_ / "shut");
   // The same file saved normally afterwards is replaced as a whole.
   const std::string ok = (dir_ / "ok.pzid").string();
   SaveParams(v, ok);
