@@ -680,6 +680,56 @@ TEST(SeismicSituation, LiftedBaseFailsWithoutArithmeticFault) {
   }
 }
 
+TEST(SeismicSituation, NoThrustAndNoPassiveWedgeStayFinite) {
+  {
+    // A weightless backfill without surcharge gives no thrust at all: its line of action is
+    // taken at H/3 instead of dividing 0 by 0, and only the wall's own inertia drives it.
+    SCOPED_TRACE("gB = 0, q = 0");
+    const TWallInput in = Wall([](TWallInput &w) { w.gB = 0, w.qQ = 0; });
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const TSeismic s = ComputeSeismic(in, BuildGeo(in), 0);
+    EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW));
+    // V_d, H_d, e, eta sliding and Phi per case.
+    const double ref[4][5] = {
+        {97.4892, 17.0784, 0.613565536832114, 0.3047139697321613, 0.4967381404967067},
+        {80.4108, 17.0784, 0.6520280028719194, 0.3718494746652584, 0.5963127677648719},
+        {95.29035599999999, 19.2132, 0.6409034313328974, 0.35232896376185474, 0.5665269469105095},
+        {82.60964399999999, 19.2132, 0.6728980763230663, 0.4087106805300498, 0.6537812172581579},
+    };
+    ASSERT_EQ(s.cases.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+      SCOPED_TRACE(s.cases[i].text);
+      EXPECT_EQ(s.cases[i].EAE, 0);
+      ExpectRel(s.cases[i].zAE, 1.5, "zAE");
+      ExpectRel(s.cases[i].Vd, ref[i][0], "Vd");
+      ExpectRel(s.cases[i].Hd, ref[i][1], "Hd");
+      ExpectRel(s.cases[i].e, ref[i][2], "e");
+      ExpectRel(s.cases[i].etaSlide, ref[i][3], "etaSlide");
+      ExpectRel(s.cases[i].Phi, ref[i][4], "Phi");
+    }
+  }
+  {
+    // a_g = 0.4 g: in both upward cases theta (32.3 and 33.3 degrees) exceeds phi'_d = 24.8
+    // degrees, (E.4) has no real root and no passive resistance is counted; the downward cases
+    // keep theirs.
+    SCOPED_TRACE("a_g = 0.4 g");
+    const TWallInput in = Wall([](TWallInput &w) { w.agR = 0.4; });
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const TSeismic s = ComputeSeismic(in, BuildGeo(in), 0);
+    EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW));
+    ASSERT_EQ(s.cases.size(), 4u);
+    ExpectRel(s.cases[0].KpE, 1.6573116798965668, "KpE down 1");
+    ExpectRel(s.cases[0].Rp, 12.909670763346302, "Rp down 1");
+    ExpectRel(s.cases[2].Rp, 9.653015350146308, "Rp down 2");
+    for (size_t i : {1u, 3u}) {
+      EXPECT_EQ(s.cases[i].KpE, 0);
+      EXPECT_EQ(s.cases[i].Rp, 0);
+    }
+    ExpectRel(s.cases[1].etaSlide, 3.769765014694193, "etaSlide up 1");
+    ExpectRel(s.cases[3].etaSlide, 3.8690430071308457, "etaSlide up 2");
+  }
+}
+
 TEST(SeismicSituation, WritesOnlyInTheReportPass) {
   const TWallInput in = Wall();
   {
