@@ -4,12 +4,26 @@
 
 #include "calc/internal_forces.h"
 #include "calc/section_design.h"
+#include "input/fault.h"
 #include "report/document.h"
 #include "report/format.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numbers>
+
+namespace {
+
+// A bar length in cm or a number of bars that leaves the integer range (a wall of absurd size)
+// is an arithmetic fault, not a wrapped or undefined integer.
+int BarInt(double v) {
+  if (!(v >= 0 && v <= INT_MAX))
+    throw TFault("Iskaz armature: broj ili duljina šipki izvan dopuštenog raspona.");
+  return static_cast<int>(v);
+}
+
+} // namespace
 
 double AnchorageLength(int dia, const TMaterial &mat, double eta1, double gammaC) {
   // f_bd = 2,25 eta1 eta2 f_ctd (8.2) with f_ctd = alpha_ct f_ctk,0,05 / gamma_C (3.16);
@@ -35,7 +49,7 @@ void AddBar(TResults &res, int mark, int dia, const TPtArray &shape, const std::
   bar.dia = dia;
   bar.spacing = spacing;
   bar.shape = shape;
-  bar.lenCm = static_cast<int>(std::nearbyint(len * 100.0)); // halves to even
+  bar.lenCm = BarInt(std::nearbyint(len * 100.0)); // halves to even
   bar.color = color;
   bar.desc = desc;
   bar.shapeName = shapeName;
@@ -45,7 +59,7 @@ void AddBar(TResults &res, int mark, int dia, const TPtArray &shape, const std::
 void AddDistRow(TResults &res, double x0, double y0, double x1, double y1, double s) {
   const double L = std::hypot(x1 - x0, y1 - y0);
   if (L < 1e-6) return;
-  const int n = std::max(2, static_cast<int>(std::trunc(L / s)) + 1);
+  const int n = std::max(2, BarInt(std::trunc(L / s) + 1));
   const double ux = (x1 - x0) / L, uy = (y1 - y0) / L;
   for (int i = 0; i < n; ++i) {
     const double t = i * L / (n - 1);

@@ -31,7 +31,8 @@ void AddSchedRow(TResults &res, int mark, int dia, int lenCm, const std::string 
   row.spacing = spacing;
   row.lenCm = lenCm;
   row.count = count;
-  row.totalLen = count * lenCm / 100.0;
+  // In double: count times length in cm leaves the integer range on a long wall.
+  row.totalLen = count * static_cast<double>(lenCm) / 100.0;
   // 0,00617 kg/m per mm2 of diameter squared: steel of 7850 kg/m3.
   row.mass = dia * (row.totalLen * 0.00617 * dia);
   row.desc = desc;

@@ -2,6 +2,7 @@
 // walls (C30/37, B500, gamma_C = 1,5, gamma_S = 1,15, c_nom = 50 mm).
 #include "calc/bar_shapes.h"
 
+#include "input/fault.h"
 #include "report/document.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +137,16 @@ TEST(AddDistRow, EndsIncludedAndCoincidentPointsAddNothing) {
   ASSERT_EQ(r.distPts.size(), 2u);
   EXPECT_NEAR(r.distPts[1].x, 0.03, 1e-12);
   EXPECT_NEAR(r.distPts[1].y, 0.04, 1e-12);
+}
+
+// A wall of absurd size: the number of distribution bars of a row or a bar length in cm beyond
+// the integer range aborts as a fault instead of converting out of range.
+TEST(AddDistRow, CountBeyondTheIntegerRangeIsAFault) {
+  TResults r;
+  EXPECT_THROW(AddDistRow(r, 0, 0, 0, 5e8, 0.2), TFault); // 2,5·10⁹ bars
+  EXPECT_TRUE(r.distPts.empty());
+  EXPECT_THROW(AddBar(r, 1, 12, {{0, 0}, {0, 3e7}}, "L", "x", ColorPoz1, 150), TFault);
+  EXPECT_TRUE(r.bars.empty());
 }
 
 TEST(AddBar, LengthInCentimetresRoundsHalvesToEven) {

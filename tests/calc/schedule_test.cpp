@@ -244,6 +244,18 @@ TEST(ReportSchedule, SteelPerCubicMetreNeverDividesByZero) {
   EXPECT_EQ((*doc.Item(6).rows)[3], "Utrošak armature [kg/m^3]\t678700000,0\t–");
 }
 
+// A wall 1000 km long: count times length in cm passes the integer range, the totals must not.
+TEST(AddSchedRow, TotalsOfAVeryLongWallStayPositive) {
+  TResults r;
+  AddSchedRow(r, 1, 16, 494, "L", "a", 6666667, 150);
+  AddSchedRow(r, 5, 10, 100000000, "ravna", "razdjelna – zid", 40, 200);
+  ASSERT_EQ(r.sched.size(), 2u);
+  EXPECT_DOUBLE_EQ(r.sched[0].totalLen, 32933334.98); // 6 666 667 · 494 cm
+  EXPECT_NEAR(r.sched[0].mass, 52018861.27, 0.01);    // 16² · 0,00617 kg/m
+  EXPECT_DOUBLE_EQ(r.sched[1].totalLen, 40000000.0);
+  EXPECT_NEAR(r.sched[1].mass, 24.68e6, 1e-3);
+}
+
 TEST(BuildSchedule, CountBeyondTheIntegerRangeIsAFault) {
   TWallInput in = SimpleInput();
   in.L = 1e9;
