@@ -1,6 +1,7 @@
 // Bar schedule, steel masses and material quantities; report sections 12 to 14.
 #include "calc/schedule.h"
 
+#include "calc/internal_forces.h"
 #include "calc/materials.h"
 #include "input/fault.h"
 #include "report/document.h"
@@ -22,6 +23,14 @@ int ScheduleInt(double v) {
 }
 
 } // namespace
+
+int DistBarMark(const TWallInput &in, const TGeo &geo, const TPt &p) {
+  if (p.y < -1e-6) return 9;
+  // The footing's top layer lies below its sloping top face, which may rise above the level at
+  // the wall where toe or heel thicken outwards.
+  if (p.y <= FootingTopY(in, geo, p.x) + 0.01) return 6;
+  return 5;
+}
 
 void AddSchedRow(TResults &res, int mark, int dia, int lenCm, const std::string &shapeName,
                  const std::string &desc, int count, double spacing) {
@@ -50,12 +59,13 @@ void BuildSchedule(const TWallInput &in, const TGeo &geo, TResults &res) {
     AddSchedRow(res, bar.mark, bar.dia, bar.lenCm, bar.shapeName, bar.desc, count, bar.spacing);
   }
 
-  // Distribution bars run along the whole wall without laps; their zone follows their level.
+  // Distribution bars run along the whole wall without laps; their mark follows their place.
   int nWall = 0, nFooting = 0, nKey = 0;
   for (const TPt &p : res.distPts) {
-    if (p.y < -1e-6)
+    const int mark = DistBarMark(in, geo, p);
+    if (mark == 9)
       ++nKey;
-    else if (p.y <= in.df + 0.01)
+    else if (mark == 6)
       ++nFooting;
     else
       ++nWall;

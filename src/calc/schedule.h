@@ -17,6 +17,10 @@ static_assert(ScheduleDiameters.size() == 10);
 void AddSchedRow(TResults &res, int mark, int dia, int lenCm, const std::string &shapeName,
                  const std::string &desc, int count, double spacing);
 
+// Bar mark of the distribution bar at p: 9 below the footing base (key), 6 up to 1 cm above the
+// footing's top surface at that x (also where toe or heel thicken towards their ends), else 5.
+int DistBarMark(const TWallInput &in, const TGeo &geo, const TPt &p);
+
 // Turns res.bars and res.distPts into the schedule for the wall length and fills the steel
 // masses and the concrete and formwork quantities of res.
 void BuildSchedule(const TWallInput &in, const TGeo &geo, TResults &res);

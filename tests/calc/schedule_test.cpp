@@ -150,6 +150,27 @@ TEST(BuildSchedule, SimpleWallRowsAndTotals) {
   EXPECT_NEAR(BlindingPerM(geo), 0.27, 1e-12);
 }
 
+// Toe and heel thickening outwards (0,70 and 0,65 at the ends, 0,50 at the wall): the top-layer
+// bars near the ends lie above the level at the wall and still belong to the footing.
+TEST(BuildSchedule, FootingThickerAtTheEndsKeepsItsDistributionBars) {
+  TWallInput in = SimpleInput();
+  in.d1 = 0.7;
+  in.d3 = 0.65;
+  const TGeo geo = BuildGeo(in);
+  TResults r = Bars();
+  GenerateBars(in, geo, C30(), r, false);
+  BuildSchedule(in, geo, r);
+  ASSERT_EQ(r.sched.size(), 7u);
+  EXPECT_EQ(r.sched[4].mark, 5);
+  EXPECT_EQ(r.sched[4].count, 30); // wall faces 15 + 15
+  EXPECT_EQ(r.sched[5].mark, 6);
+  EXPECT_EQ(r.sched[5].count, 25); // bottom 13, heel top 8, toe top 4
+  // The heel's top bar next to the end stands 0,057 m above the level at the wall.
+  EXPECT_EQ(DistBarMark(in, geo, {2.582, 0.557}), 6);
+  EXPECT_EQ(DistBarMark(in, geo, {1.0, 0.55}), 5);
+  EXPECT_EQ(DistBarMark(in, geo, {1.0, -0.03}), 9);
+}
+
 TEST(BuildSchedule, KeyAddsPoz8AndCountsKeyBarsApart) {
   const TWallInput in = KeyInput();
   const TGeo geo = BuildGeo(in);
