@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
+
 namespace {
 
 TMaterial C25() {
@@ -90,4 +92,28 @@ TEST(CrackWidth, NegligibleMomentSkipsTheCheck) {
   EXPECT_NEAR(res.checks[0].Ed, 0.329940, 1e-6);
   EXPECT_NEAR(res.checks[0].eta, 0.329940 / 0.3, 1e-6);
   EXPECT_FALSE(CheckOk(res.checks[0].eta));
+}
+
+TEST(CrackWidth, UnlimitableCrackWidthFailsWithoutAnArithmeticFault) {
+  TWallInput in;
+  in.cnom = 40;
+  in.crp = 2;
+  in.wmax = 0; // not validated: a zero limit must not divide by zero
+  TDoc doc;
+  TResults res;
+  CurrentDoc = &doc;
+  CurrentResults = &res;
+  std::feclearexcept(FE_ALL_EXCEPT);
+  ReportCrack("Zid – dno", 16, C25(), in, 0.15, BarArea(16, 0.15), 0.452, 0.5, 150);
+  // No effective depth: the crack width cannot be limited.
+  in.wmax = 0.3;
+  ReportCrack("Posmični zub", 16, C25(), in, 0.15, BarArea(16, 0.15), -0.01, 0.5, 150);
+  CurrentDoc = nullptr;
+  CurrentResults = nullptr;
+  EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW));
+  ASSERT_EQ(res.checks.size(), 2u);
+  EXPECT_NEAR(res.checks[0].Ed, 0.329940, 1e-6);
+  EXPECT_DOUBLE_EQ(res.checks[0].eta, 99);
+  EXPECT_DOUBLE_EQ(res.checks[1].Ed, 99);
+  EXPECT_DOUBLE_EQ(res.checks[1].eta, 99 / 0.3);
 }

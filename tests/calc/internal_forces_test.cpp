@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -101,6 +102,23 @@ TEST_F(SimpleWall, TaperedToeWithSoilAbove) {
   EXPECT_NEAR(toe.M, 50 - 10.6, 1e-5);
   // ∫(19 + 6t) dξ = 19 + 6·0,4 = 21,4.
   EXPECT_NEAR(toe.V, 100 - 21.4, 1e-9);
+}
+
+TEST_F(SimpleWall, PartialContactLiftsTheFarEdge) {
+  // V = 350 at x_R = 0,9 < B/3: triangle over L_c = 2,7 m from the toe, σ_0 = 700/2,7. Toe at
+  // x = 1 (concrete 12,5 kPa): M = σ_0[1/2 − (1/6 + h²/12)/2,7] − 6,25 with the midpoint rule of
+  // 300 strips (h = 1/300), V = σ_0(1 − 0,5/2,7) − 12,5.
+  TWallActions a = UniformBase(350, geo.B, 18, 19);
+  a.xs = 0.9;
+  const TSectionForces toe = FootingForces(in, geo, a, Unit(), geo.xF, true);
+  EXPECT_NEAR(toe.M, 107.375882741452, 1e-9);
+  EXPECT_NEAR(toe.V, 198.7482853223594, 1e-9);
+  // x_R = 2,6: the triangle rises from x = 0,8 to σ = 700/2,7 at the heel end; the heel
+  // (load 94,5 kPa over 2 m) is lifted: M = 189 − (700/2,7²)(8/3 − h²/6 + 1,4), h = 2/300.
+  a.xs = 2.6;
+  const TSectionForces heel = FootingForces(in, geo, a, Unit(), geo.xB, false);
+  EXPECT_NEAR(heel.M, -201.48854341309755, 1e-9);
+  EXPECT_NEAR(heel.V, -137.47462277091904, 1e-9);
 }
 
 TEST_F(SimpleWall, KeyLoadedByFullPassiveResistance) {
@@ -261,4 +279,37 @@ TEST_F(DefaultWall, SeismicMomentReplacesOnlyTheTableAndTheBaseSection) {
   EXPECT_DOUBLE_EQ(res.MEdKey, keySec.M);
   EXPECT_EQ(res.keyZ.size(), 41u);
   (void)in;
+}
+
+TEST_F(DefaultWall, SectionRecordsOfALoadedTaperedWall) {
+  // Values of an independent calculation of the stem, footing and key with the entered bars
+  // (top forces, surface loads, ψ_2 = 0,5, δ_v = 10°, tapered toe and heel, soil over the toe).
+  const std::pair<const char *, double> changes[] = {
+      {"d1", 0.3}, {"d3", 0.35}, {"hf", 1.2}, {"Hg", 5},     {"Hq", 8},
+      {"Vg", 20},  {"Vq", 15},   {"qG", 5},   {"psi2", 0.5}, {"dV", 10}};
+  for (const auto &[key, value] : changes)
+    Set(key, value);
+  Run();
+  const auto near = [](double a, double b) { EXPECT_NEAR(a, b, 1e-9 * std::fabs(b)); };
+  near(wallSec.M, 276.305156450723);
+  near(wallSec.V, 148.8236786297161);
+  near(wallSec.Mqp, 177.33389629629627);
+  near(wallSec.AsFloor, 1983.1944920648834);
+  near(toeSec.M, 89.68199504070921);
+  near(toeSec.V, 168.32229563505055);
+  near(toeSec.Mqp, 58.27937241293314);
+  near(toeSec.AsFloor, 668.044);
+  near(heelSec.M, 218.8049489017717);
+  near(heelSec.V, 130.7789361399875);
+  near(heelSec.Mqp, 138.111492624505);
+  near(heelSec.AsFloor, 1172.3784794066169);
+  near(keySec.M, 11.574061523437503);
+  near(keySec.V, 43.09200000000002);
+  near(keySec.Mqp, 8.573378906250001);
+  near(res.stemM[20], 73.11549373194256);
+  near(res.stemV[20], 61.72076883303122);
+  near(res.toeM[10], 23.80073356975896);
+  near(res.toeV[10], 92.44251066744386);
+  near(res.heelM[15], 77.70437529505969);
+  near(res.heelV[30], 21.66693717851353); // the factored E_v alone
 }

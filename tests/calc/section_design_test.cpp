@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 
 namespace {
@@ -134,4 +135,20 @@ TEST_F(ReportPass, OverReinforcedSectionFailsWithEta999) {
   ASSERT_EQ(res.checks.size(), 2u);
   EXPECT_DOUBLE_EQ(res.checks[0].eta, 9.99);
   EXPECT_FALSE(CheckOk(res.checks[0].eta));
+}
+
+TEST_F(ReportPass, NoEffectiveDepthFailsWithoutAnArithmeticFault) {
+  // A cover larger than the section leaves d <= 0: the section is reported as not satisfied
+  // (bending 9,99, shear 99) instead of taking the root of a negative number.
+  TWallInput in;
+  in.gmc = 1.5;
+  in.cnom = 400;
+  std::feclearexcept(FE_ALL_EXCEPT);
+  ReportSectionDesign("P", 16, C25(), "Posmični zub", in, 0.15, BarArea(16, 0.15), -0.008, 0.4, 30,
+                      10);
+  EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW));
+  ASSERT_EQ(res.checks.size(), 2u);
+  EXPECT_DOUBLE_EQ(res.checks[0].eta, 9.99);
+  EXPECT_EQ(res.checks[1].Rd, 0);
+  EXPECT_DOUBLE_EQ(res.checks[1].eta, 99);
 }
