@@ -4,6 +4,8 @@ set -euo pipefail
 PACKAGES=(
   cmake g++ make
   libgtest-dev libgmock-dev libbenchmark-dev
+  # Readers written by others that the tests hand our files to: a browser for the report page.
+  chromium
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
