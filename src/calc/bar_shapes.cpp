@@ -13,17 +13,11 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
-
-// A bar length in cm or a number of bars that leaves the integer range (a wall of absurd size)
-// is an arithmetic fault, not a wrapped or undefined integer.
 int BarInt(double v) {
   if (!(v >= 0 && v <= INT_MAX))
     throw TFault("Iskaz armature: broj ili duljina šipki izvan dopuštenog raspona.");
   return static_cast<int>(v);
 }
-
-} // namespace
 
 double AnchorageLength(int dia, const TMaterial &mat, double eta1, double gammaC) {
   // f_bd = 2,25 eta1 eta2 f_ctd (8.2) with f_ctd = alpha_ct f_ctk,0,05 / gamma_C (3.16);

@@ -19,6 +19,10 @@ constexpr int ColorPoz8 = 9405184;
 
 // Basic required anchorage length l_b,rqd in mm of a bar of dia mm stressed to f_yd, with bond
 // condition eta1, eta2 = 1 and alpha_ct = 1 (HRN EN 1992-1-1, (8.2), (8.3), (3.16)).
+// A bar length in cm or a number of bars as an integer; a value outside the integer range (a
+// wall of absurd size) throws TFault instead of wrapping.
+int BarInt(double v);
+
 double AnchorageLength(int dia, const TMaterial &mat, double eta1, double gammaC);
 
 // Spacing in mm of distribution bars of dia mm that supply AsReq mm2/m: the largest multiple of

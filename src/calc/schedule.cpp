@@ -1,6 +1,7 @@
 // Bar schedule, steel masses and material quantities; report sections 12 to 14.
 #include "calc/schedule.h"
 
+#include "calc/bar_shapes.h"
 #include "calc/internal_forces.h"
 #include "calc/materials.h"
 #include "input/fault.h"
@@ -8,21 +9,8 @@
 #include "report/format.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <utility>
-
-namespace {
-
-// A whole number of the schedule; a wall so long (or bars so dense) that it leaves the integer
-// range is an arithmetic fault, not a wrapped count.
-int ScheduleInt(double v) {
-  if (!(v >= 0 && v <= INT_MAX))
-    throw TFault("Iskaz armature: broj ili duljina šipki izvan dopuštenog raspona.");
-  return static_cast<int>(v);
-}
-
-} // namespace
 
 int DistBarMark(const TWallInput &in, const TGeo &geo, const TPt &p) {
   if (p.y < -1e-6) return 9;
@@ -55,7 +43,7 @@ void BuildSchedule(const TWallInput &in, const TGeo &geo, TResults &res) {
 
   // Main bars: one at each end and one per full spacing between.
   for (const TBar &bar : res.bars) {
-    const int count = ScheduleInt(std::floor(L * 1000.0 / bar.spacing) + 1);
+    const int count = BarInt(std::floor(L * 1000.0 / bar.spacing) + 1);
     AddSchedRow(res, bar.mark, bar.dia, bar.lenCm, bar.shapeName, bar.desc, count, bar.spacing);
   }
 
@@ -70,7 +58,7 @@ void BuildSchedule(const TWallInput &in, const TGeo &geo, TResults &res) {
     else
       ++nWall;
   }
-  const int lenD = ScheduleInt(std::nearbyint(100.0 * L)); // halves to even
+  const int lenD = BarInt(std::nearbyint(100.0 * L)); // halves to even
   if (nWall > 0) AddSchedRow(res, 5, res.phD, lenD, "ravna", "razdjelna – zid", nWall, res.sDW);
   if (nFooting > 0)
     AddSchedRow(res, 6, res.phD, lenD, "ravna", "razdjelna – temelj", nFooting, res.sDF);

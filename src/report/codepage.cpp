@@ -95,19 +95,19 @@ std::u16string Utf8ToUtf16(std::string_view text) {
   return out;
 }
 
+char32_t DecodeUtf16At(std::u16string_view text, size_t &i) {
+  char32_t code = text[i++];
+  if (code >= 0xD800 && code <= 0xDBFF && i < text.size() && text[i] >= 0xDC00 && text[i] <= 0xDFFF)
+    code = 0x10000 + ((code - 0xD800) << 10) + (text[i++] - 0xDC00);
+  return code;
+}
+
 std::string Utf16ToUtf8(std::u16string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    char32_t code = text[i];
-    if (code >= 0xD800 && code <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] <= 0xDFFF) {
-      code = 0x10000 + ((code - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-      ++i;
-    } else if (code >= 0xD800 && code <= 0xDFFF) {
-      code = 0xFFFD;
-    }
-    AppendUtf8(out, code);
+  for (size_t i = 0; i < text.size();) {
+    char32_t code = DecodeUtf16At(text, i);
+    AppendUtf8(out, code >= 0xD800 && code <= 0xDFFF ? char32_t{0xFFFD} : code);
   }
   return out;
 }

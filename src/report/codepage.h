@@ -49,6 +49,9 @@ void AppendUtf16(std::u16string &out, char32_t code);
 std::u16string Utf8ToUtf16(std::string_view text);
 // Unpaired surrogates become U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view text);
+// The character at text[i] (a surrogate pair as one, a lone surrogate as itself); advances i
+// past it.
+char32_t DecodeUtf16At(std::u16string_view text, size_t &i);
 std::string AnsiToUtf8(std::string_view text);
 // Valid UTF-8 for any bytes: invalid bytes are taken as Windows-1250.
 std::string RepairUtf8(std::string_view text);

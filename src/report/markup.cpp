@@ -237,15 +237,8 @@ namespace {
 
 // Calls emit(code) for every character of UTF-16 text; a surrogate pair is one character.
 template <class F> void ForEachCode(std::u16string_view text, F emit) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    char32_t code = text[i];
-    if (code >= 0xD800 && code <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] <= 0xDFFF) {
-      code = 0x10000 + ((code - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-      ++i;
-    }
-    emit(code);
-  }
+  for (size_t i = 0; i < text.size();)
+    emit(DecodeUtf16At(text, i));
 }
 
 } // namespace
