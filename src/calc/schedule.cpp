@@ -4,7 +4,6 @@
 #include "calc/bar_shapes.h"
 #include "calc/internal_forces.h"
 #include "calc/materials.h"
-#include "input/fault.h"
 #include "report/document.h"
 #include "report/format.h"
 
