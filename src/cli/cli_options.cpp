@@ -8,10 +8,12 @@
 
 const char *const CliUsage =
     "usage: talvoren-cli [FILE.pzid] [--set KEY=VALUE]... [--json PATH|-] [--save PATH.pzid] "
-    "[--text]\n"
+    "[--ifc PATH] [--text]\n"
     "  Starts from the default wall, reads FILE.pzid, applies each --set (keys as in the\n"
     "  parameter table, any case; decimal point or comma), computes and writes what is asked.\n"
-    "  Without --json, --save or --text it prints the summary: status line and check table.\n"
+    "  --ifc writes the IFC2X3 model of wall, footing and bars (only for valid input).\n"
+    "  Without --json, --save, --ifc or --text it prints the summary: status line and check "
+    "table.\n"
     "  Exit status: 0 every check satisfied, 1 a check not satisfied, 2 invalid input,\n"
     "  3 an arithmetic or file fault, 64 a usage error.\n";
 
@@ -47,7 +49,7 @@ std::pair<int, double> ParseSet(std::string_view arg) {
 
 TCliOptions ParseCliOptions(const std::vector<std::string> &args) {
   TCliOptions o;
-  bool haveFile = false, haveJson = false, haveSave = false;
+  bool haveFile = false, haveJson = false, haveSave = false, haveIfc = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string &arg = args[i];
     // "--name value" and "--name=value" are the same.
@@ -85,10 +87,15 @@ TCliOptions ParseCliOptions(const std::vector<std::string> &args) {
       haveSave = true;
       o.save = value();
       if (o.save.empty()) throw TUsageError{"--save needs a path"};
+    } else if (name == "--ifc") {
+      if (haveIfc) throw TUsageError{"--ifc given twice"};
+      haveIfc = true;
+      o.ifc = value();
+      if (o.ifc.empty()) throw TUsageError{"--ifc needs a path"};
     } else if (name == "--text") {
       noValue();
       o.text = true;
-    } else if (name == "--html" || name == "--rtf" || name == "--dxf" || name == "--ifc") {
+    } else if (name == "--html" || name == "--rtf" || name == "--dxf") {
       throw TUsageError{name + " is not available yet in this build"};
     } else if (arg.size() > 1 && arg[0] == '-') {
       throw TUsageError{"unknown option \"" + arg + "\""};

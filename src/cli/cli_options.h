@@ -10,6 +10,7 @@ struct TCliOptions {
   std::vector<std::pair<int, double>> sets; // parameter number and value, in the given order
   std::string json;                         // "-" for standard output; empty for none
   std::string save;                         // .pzid to write; empty for none
+  std::string ifc;                          // IFC model to write; empty for none
   bool text = false;                        // the report as plain text on standard output
   bool help = false;
 };

@@ -4,6 +4,7 @@
 #include "cli/summary.h"
 
 #include "calc/results.h"
+#include "ifc/ifc_model.h"
 #include "input/fault.h"
 #include "input/file_io.h"
 #include "input/parameters.h"
@@ -12,10 +13,14 @@
 #include "report/document.h"
 #include "report/plain_text.h"
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <exception>
+#include <memory>
 #include <new>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -26,6 +31,22 @@ constexpr int ExitCheckFailed = 1;
 constexpr int ExitInvalidInput = 2;
 constexpr int ExitFault = 3;
 constexpr int ExitUsage = 64;
+
+TLocalTime LocalTimeNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm t{};
+  localtime_r(&now, &t);
+  return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
+}
+
+// Seeded from the clock once per export, so the identifiers differ between exports.
+TRandomSource ClockSeededRandom() {
+  const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+  std::seed_seq seed{static_cast<uint32_t>(ticks), static_cast<uint32_t>(ticks >> 32),
+                     std::random_device{}()};
+  auto engine = std::make_shared<std::mt19937>(seed);
+  return [engine] { return static_cast<uint32_t>((*engine)()); };
+}
 
 void Print(std::FILE *stream, const std::string &text) {
   std::fwrite(text.data(), 1, text.size(), stream);
@@ -63,6 +84,13 @@ int Run(const TCliOptions &o) {
     } catch (const TFault &f) {
       note(f);
     }
+    // The model is written only for a wall that was computed from valid input.
+    try {
+      if (!o.ifc.empty() && results.valid)
+        ExportIfc(o.ifc, params, results, LocalTimeNow(), ClockSeededRandom());
+    } catch (const TFault &f) {
+      note(f);
+    }
   }
 
   if (!o.json.empty()) {
@@ -79,7 +107,8 @@ int Run(const TCliOptions &o) {
   }
   if (o.text) Print(stdout, DocToPlainText(doc));
   // The summary stands in for every other output.
-  if (o.json.empty() && !o.text && o.save.empty()) Print(stdout, SummaryText(results));
+  if (o.json.empty() && !o.text && o.save.empty() && o.ifc.empty())
+    Print(stdout, SummaryText(results));
   if (!results.valid) {
     Print(stderr, results.error + "\n");
     return ExitInvalidInput;

@@ -174,7 +174,7 @@ TEST_F(Cli, UsageErrors) {
       {"--html dir", "--html is not available yet"},
       {"--rtf a.rtf", "--rtf is not available yet"},
       {"--dxf a.dxf", "--dxf is not available yet"},
-      {"--ifc a.ifc", "--ifc is not available yet"},
+      {"--ifc a.ifc --ifc b.ifc", "--ifc given twice"},
       {"--text --json -", "both write to standard output"},
   };
   for (const auto &[args, message] : cases) {

@@ -1,0 +1,102 @@
+// STEP physical file writer for the IFC export.
+#include "ifc/step_writer.h"
+
+#include "input/fault.h"
+#include "input/file_io.h"
+#include "report/markup.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+TIfcW::TIfcW(TRandomSource random) : random_(std::move(random)) {}
+
+std::string TIfcW::AddEntity(std::string_view text) {
+  ++count_;
+  std::string ref = "#" + std::to_string(count_);
+  std::string line = ref;
+  line += '=';
+  line += text;
+  line += ';';
+  lines_.push_back(std::move(line));
+  return ref;
+}
+
+std::string TIfcW::NewGuid() {
+  // 64 and 4 divide 2^32, so the remainder of a uniform word is uniform. The first character
+  // stays below "4": 22 characters of 6 bits hold the 128 bits of the identifier.
+  std::string guid = "'";
+  guid += IfcGuidChars[random_() % 4];
+  for (int i = 0; i < 21; ++i)
+    guid += IfcGuidChars[random_() % 64];
+  guid += '\'';
+  return guid;
+}
+
+std::string TIfcW::FileText(std::string_view fileName, const TLocalTime &time) const {
+  char stamp[64];
+  std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02dT%02d:%02d:%02d", time.year, time.month,
+                time.day, time.hour, time.minute, time.second);
+  std::string out;
+  const auto line = [&out](std::string_view s) {
+    out += s;
+    out += "\r\n";
+  };
+  line("ISO-10303-21;");
+  line("HEADER;");
+  line("FILE_DESCRIPTION(('ViewDefinition [CoordinationView]'),'2;1');");
+  line("FILE_NAME(" + IfcStr(IfcFileName(fileName)) + ",'" + stamp +
+       "',(''),(''),'Talvoren','Talvoren 1.1','');");
+  line("FILE_SCHEMA(('IFC2X3'));");
+  line("ENDSEC;");
+  line("DATA;");
+  for (const std::string &l : lines_)
+    line(l);
+  line("ENDSEC;");
+  line("END-ISO-10303-21;");
+  return out;
+}
+
+std::string IfcNum(double x) {
+  if (std::fabs(x) < 1e-9) x = 0;
+  if (!std::isfinite(x)) throw TFault("IFC model: koordinata ili mjera nije konačan broj.");
+  // Fixed point with six decimals, independent of the locale.
+  char buf[400];
+  const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 6);
+  std::string s(buf, res.ptr);
+  while (s.size() >= 2 && s.back() == '0')
+    s.pop_back();
+  if (s.find('.') == std::string::npos) s += '.';
+  return s;
+}
+
+std::string IfcStr(std::string_view markup) {
+  static constexpr char Hex[] = "0123456789ABCDEF";
+  std::string out = "'";
+  for (const char16_t c : RunsText(ParseMarkup(markup))) {
+    if (c == u'\'') {
+      out += "''";
+    } else if (c == u'\\') {
+      out += "\\\\";
+    } else if (c < 32 || c > 126) {
+      out += "\\X2\\";
+      for (int shift = 12; shift >= 0; shift -= 4)
+        out += Hex[(c >> shift) & 0xF];
+      out += "\\X0\\";
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  out += '\'';
+  return out;
+}
+
+std::string IfcFileName(std::string_view path) {
+  const size_t slash = path.find_last_of('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+void WriteFile(const std::string &path, const TIfcW &writer, const TLocalTime &time) {
+  WriteFileAtomically(path, writer.FileText(IfcFileName(path), time));
+}
