@@ -6,8 +6,10 @@ cd "$(dirname "$0")/.."
 PACKAGES=(
   cmake g++ make
   libgtest-dev libgmock-dev libbenchmark-dev
-  # Readers written by others that the tests hand our files to: a browser for the report page.
+  # Readers written by others that the tests hand our files to: a browser for the report
+  # page, a word processor and a PDF text extractor for the RTF report, a font for its pages.
   chromium
+  libreoffice-writer-nogui poppler-utils fonts-dejavu-core
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
