@@ -5,6 +5,8 @@
 #include "input/fault.h"
 #include "report/document.h"
 
+#include "material_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -42,19 +44,6 @@ void WithKey(TWallInput &in, double kx, double kh, double kbt, double kbb) {
   in.kh = kh;
   in.kbt = kbt;
   in.kbb = kbb;
-}
-
-TMaterial C30() {
-  TMaterial m;
-  m.fck = 30;
-  m.fctm = 2.9;
-  m.Ecm = 33;
-  m.fcd = 20;
-  m.fyd = 500 / 1.15;
-  m.fyk = 500;
-  m.Es = 200000;
-  m.fctk05 = 2.0;
-  return m;
 }
 
 // Bars in use: Poz 1 and 2, 3 Ø12, Poz 4, 7 and distribution Ø10, all at 20 cm.

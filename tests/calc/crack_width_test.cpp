@@ -6,26 +6,13 @@
 #include "input/wall_input.h"
 #include "report/document.h"
 
+#include "material_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cfenv>
 
-namespace {
-
-TMaterial C25() {
-  TMaterial m;
-  m.fck = 25;
-  m.fctm = 2.6;
-  m.Ecm = 31;
-  m.fcd = 25 / 1.5;
-  m.fyd = 500 / 1.15;
-  m.fyk = 500;
-  m.Es = 200000;
-  m.fctk05 = 1.8;
-  return m;
-}
-
-} // namespace
+namespace {} // namespace
 
 // h = 0,5 m, d = 0,452 m (c = 40, Ø16), φ = 2: α_e,eff = 200000/(31000/3) = 19,355.
 TEST(CrackWidth, CloseSpacingWithTensionStiffeningGoverning) {

@@ -7,6 +7,8 @@
 #include "report/compute.h"
 #include "report/document.h"
 
+#include "material_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,18 +47,6 @@ TWallInput KeyInput() {
   in.kbt = 0.4;
   in.kbb = 0.3;
   return in;
-}
-
-TMaterial C30() {
-  TMaterial m;
-  m.fck = 30;
-  m.fctm = 2.9;
-  m.fcd = 20;
-  m.fyd = 500 / 1.15;
-  m.fyk = 500;
-  m.Es = 200000;
-  m.fctk05 = 2.0;
-  return m;
 }
 
 TResults Bars() {

@@ -5,26 +5,14 @@
 #include "input/wall_input.h"
 #include "report/document.h"
 
+#include "material_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cfenv>
 #include <cmath>
 
 namespace {
-
-// C25/30 with γ_c = 1,5 and γ_s = 1,15.
-TMaterial C25() {
-  TMaterial m;
-  m.fck = 25;
-  m.fctm = 2.6;
-  m.Ecm = 31;
-  m.fcd = 25 / 1.5;
-  m.fyd = 500 / 1.15;
-  m.fyk = 500;
-  m.Es = 200000;
-  m.fctk05 = 1.8;
-  return m;
-}
 
 // Makes a document and a results record current for the report pass of one test.
 struct ReportPass : ::testing::Test {
