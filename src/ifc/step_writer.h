@@ -46,8 +46,8 @@ private:
   TRandomSource random_;
 };
 
-// A real number with up to six decimals, trailing zeros dropped, always with a point
-// (0. ; 2.5 ; -0.05 ; 10.); values below 1e-9 in magnitude are written as 0.
+// A real number with up to six decimals (halves away from zero), trailing zeros dropped, always
+// with a point (0. ; 2.5 ; -0.05 ; 10.); values below 1e-9 in magnitude are written as 0.
 std::string IfcNum(double x);
 
 // A quoted STEP string of a markup text: markup dropped, "'" and "\" doubled, every UTF-16

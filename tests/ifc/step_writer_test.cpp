@@ -51,7 +51,19 @@ TEST(StepWriter, RealsHaveSixDecimalsAtMostAndAlwaysAPoint) {
                                                    {0.007, "0.007"},
                                                    {1e-5, "0.00001"},
                                                    {-12.25, "-12.25"},
-                                                   {100000, "100000."}};
+                                                   {100000, "100000."},
+                                                   // Exact ties (2^-7 = 0,0078125) go away
+                                                   // from zero, a carry runs through nines.
+                                                   {0.0078125, "0.007813"},
+                                                   {-0.0078125, "-0.007813"},
+                                                   {7.0078125, "7.007813"},
+                                                   {0.9999995, "1."},
+                                                   {9.9999999, "10."},
+                                                   {-99.9999996, "-100."},
+                                                   {0.0000004, "0."},
+                                                   // Just below the half: its double.
+                                                   {0.0000005, "0."},
+                                                   {1e15 + 0.5, "1000000000000000.5"}};
   for (const auto &[x, text] : cases)
     EXPECT_EQ(IfcNum(x), text) << x;
   EXPECT_THROW(IfcNum(std::numeric_limits<double>::quiet_NaN()), TFault);
