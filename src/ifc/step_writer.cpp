@@ -34,6 +34,21 @@ std::string TIfcW::NewGuid() {
   return guid;
 }
 
+namespace {
+
+// The header text goes through the markup; a file name is the user's text, so its markup
+// characters are escaped and "moj_zid.ifc" stays "moj_zid.ifc".
+std::string PlainAsMarkup(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\\' || c == '_' || c == '^' || c == '`' || c == '{' || c == '}') out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+} // namespace
+
 std::string TIfcW::FileText(std::string_view fileName, const TLocalTime &time) const {
   char stamp[64];
   std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02dT%02d:%02d:%02d", time.year, time.month,
@@ -46,7 +61,7 @@ std::string TIfcW::FileText(std::string_view fileName, const TLocalTime &time) c
   line("ISO-10303-21;");
   line("HEADER;");
   line("FILE_DESCRIPTION(('ViewDefinition [CoordinationView]'),'2;1');");
-  line("FILE_NAME(" + IfcStr(IfcFileName(fileName)) + ",'" + stamp +
+  line("FILE_NAME(" + IfcStr(PlainAsMarkup(IfcFileName(fileName))) + ",'" + stamp +
        "',(''),(''),'Talvoren','Talvoren 1.1','');");
   line("FILE_SCHEMA(('IFC2X3'));");
   line("ENDSEC;");
