@@ -184,6 +184,21 @@ std::string PressureName(int kTypeS) {
   return "aktivni tlak K_a";
 }
 
+// A clamped section with bars of diameter dia (mm) under cover cnom (mm): its effective depth
+// and the floor max(ρ_min·d, A_s,need) that the bar selection must reach.
+TSectionData SectionRecord(const TMaterial &mat, double M, double V, double h, int dia, double cnom,
+                           double Mqp) {
+  TSectionData s;
+  s.M = M;
+  s.V = V;
+  s.h = h;
+  s.d = h - (dia / 2.0 + cnom) / 1000;
+  s.Mqp = Mqp;
+  s.AsFloor = std::max(RhoMin(mat) * s.d * 1e6, DesignBending(mat, s.d, h, M).AsNeed);
+  s.dia = dia;
+  return s;
+}
+
 } // namespace
 
 void DesignMembers(const TWallInput &input, const TGeo &geo, TResults &res) {
@@ -288,22 +303,9 @@ void DesignMembers(const TWallInput &input, const TGeo &geo, TResults &res) {
     res.heelV[i] = f.V;
   }
 
-  toeSec.M = std::max(MToe, 0.0);
-  toeSec.V = VToe;
-  toeSec.h = input.df;
-  toeSec.d = input.df - (res.phT / 2.0 + input.cnom) / 1000;
-  toeSec.Mqp = cQP.toe.M;
-  toeSec.AsFloor =
-      std::max(rhoMin * toeSec.d * 1e6, DesignBending(mat, toeSec.d, input.df, toeSec.M).AsNeed);
-  toeSec.dia = res.phT;
-  heelSec.M = std::max(MHeel, 0.0);
-  heelSec.V = VHeel;
-  heelSec.h = input.df;
-  heelSec.d = input.df - (res.phH / 2.0 + input.cnom) / 1000;
-  heelSec.Mqp = cQP.heel.M;
-  heelSec.AsFloor =
-      std::max(rhoMin * heelSec.d * 1e6, DesignBending(mat, heelSec.d, input.df, heelSec.M).AsNeed);
-  heelSec.dia = res.phH;
+  toeSec = SectionRecord(mat, std::max(MToe, 0.0), VToe, input.df, res.phT, input.cnom, cQP.toe.M);
+  heelSec =
+      SectionRecord(mat, std::max(MHeel, 0.0), VHeel, input.df, res.phH, input.cnom, cQP.heel.M);
   res.MEdToe = MToe;
   res.MEdHeel = MHeel;
 
@@ -314,14 +316,7 @@ void DesignMembers(const TWallInput &input, const TGeo &geo, TResults &res) {
     res.keyZ = key.z;
     res.keyM = key.M;
     res.keyV = key.V;
-    keySec.M = key.MEd;
-    keySec.V = key.VEd;
-    keySec.h = geo.kbt;
-    keySec.d = geo.kbt - (res.phK / 2.0 + input.cnom) / 1000;
-    keySec.Mqp = key.Mk;
-    keySec.AsFloor =
-        std::max(rhoMin * keySec.d * 1e6, DesignBending(mat, keySec.d, geo.kbt, key.MEd).AsNeed);
-    keySec.dia = res.phK;
+    keySec = SectionRecord(mat, key.MEd, key.VEd, geo.kbt, res.phK, input.cnom, key.Mk);
     res.MEdKey = key.MEd;
   } else {
     keySec = TSectionData{};
