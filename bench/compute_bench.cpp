@@ -3,7 +3,7 @@
 #include "calc/geometry.h"
 #include "input/parameters.h"
 #include "input/pzid_file.h"
-#include "input/validation.h"
+#include "calc/validation.h"
 #include "input/wall_input.h"
 #include "report/compute.h"
 

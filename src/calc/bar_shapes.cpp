@@ -5,8 +5,8 @@
 #include "calc/internal_forces.h"
 #include "calc/section_design.h"
 #include "input/fault.h"
-#include "report/document.h"
-#include "report/format.h"
+#include "doc/document.h"
+#include "doc/format.h"
 
 #include <algorithm>
 #include <climits>

@@ -5,8 +5,8 @@
 #include "calc/earth_pressure.h"
 #include "calc/materials.h"
 #include "calc/stability.h"
-#include "report/document.h"
-#include "report/format.h"
+#include "doc/document.h"
+#include "doc/format.h"
 
 #include <cmath>
 #include <numbers>

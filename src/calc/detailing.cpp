@@ -4,7 +4,7 @@
 #include "calc/bar_shapes.h"
 #include "calc/materials.h"
 #include "calc/schedule.h"
-#include "report/document.h"
+#include "doc/document.h"
 
 void ReinforcementDetailing(const TWallInput &in, const TGeo &geo, TResults &res) {
   const TMaterial mat = MaterialProps(in);

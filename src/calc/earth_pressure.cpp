@@ -2,8 +2,8 @@
 // sections 4 and 5.
 #include "calc/earth_pressure.h"
 
-#include "report/document.h"
-#include "report/format.h"
+#include "doc/document.h"
+#include "doc/format.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,8 +9,8 @@
 #include "calc/seismic.h"
 #include "calc/stability.h"
 #include "input/wall_input.h"
-#include "report/document.h"
-#include "report/format.h"
+#include "doc/document.h"
+#include "doc/format.h"
 
 #include <algorithm>
 #include <cmath>

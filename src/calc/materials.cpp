@@ -1,8 +1,8 @@
 // Material properties, soil parameter sets, the concrete cover and report section 3.
 #include "calc/materials.h"
 
-#include "report/document.h"
-#include "report/format.h"
+#include "doc/document.h"
+#include "doc/format.h"
 
 #include <algorithm>
 #include <string>

@@ -4,8 +4,8 @@
 #include "calc/bar_shapes.h"
 #include "calc/internal_forces.h"
 #include "calc/materials.h"
-#include "report/document.h"
-#include "report/format.h"
+#include "doc/document.h"
+#include "doc/format.h"
 
 #include <algorithm>
 #include <cmath>

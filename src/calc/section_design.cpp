@@ -5,8 +5,8 @@
 #include "calc/materials.h"
 #include "calc/results.h"
 #include "input/wall_input.h"
-#include "report/document.h"
-#include "report/format.h"
+#include "doc/document.h"
+#include "doc/format.h"
 
 #include <algorithm>
 #include <cmath>

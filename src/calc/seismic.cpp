@@ -8,8 +8,8 @@
 #include "calc/results.h"
 #include "calc/seismic_bearing.h"
 #include "input/parameters.h"
-#include "report/document.h"
-#include "report/format.h"
+#include "doc/document.h"
+#include "doc/format.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 // head of 7 and 7.1.
 #include "calc/stability.h"
 
-#include "report/document.h"
-#include "report/format.h"
+#include "doc/document.h"
+#include "doc/format.h"
 
 #include <algorithm>
 #include <cmath>

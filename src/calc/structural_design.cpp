@@ -6,7 +6,7 @@
 #include "calc/internal_forces.h"
 #include "calc/materials.h"
 #include "calc/results.h"
-#include "report/document.h"
+#include "doc/document.h"
 
 void StructuralDesign(const TWallInput &in, const TGeo &geo, TResults &res) {
   // The section records and diagrams are computed in both passes; the serviceability and

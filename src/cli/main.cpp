@@ -10,7 +10,7 @@
 #include "input/parameters.h"
 #include "input/pzid_file.h"
 #include "report/compute.h"
-#include "report/document.h"
+#include "doc/document.h"
 #include "report/plain_text.h"
 
 #include <chrono>

@@ -1,8 +1,8 @@
 // Status line and check table in plain text.
 #include "cli/summary.h"
 
-#include "report/format.h"
-#include "report/markup.h"
+#include "doc/format.h"
+#include "doc/markup.h"
 
 std::string StatusLine(const TResults &r) {
   if (!r.valid) return "Neispravni ulazni podaci.";

@@ -3,7 +3,7 @@
 
 #include "input/fault.h"
 #include "input/file_io.h"
-#include "report/markup.h"
+#include "doc/markup.h"
 
 #include <charconv>
 #include <cmath>

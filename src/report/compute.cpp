@@ -10,8 +10,8 @@
 #include "calc/seismic.h"
 #include "calc/structural_design.h"
 #include "input/fault.h"
-#include "input/validation.h"
-#include "report/format.h"
+#include "calc/validation.h"
+#include "doc/format.h"
 
 #include <algorithm>
 #include <cfenv>

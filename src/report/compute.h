@@ -4,7 +4,7 @@
 #include "calc/results.h"
 #include "input/parameters.h"
 #include "input/wall_input.h"
-#include "report/document.h"
+#include "doc/document.h"
 
 // Converts, validates, runs both calculation passes, condenses the checks and assembles the
 // report into doc (when not null). Throws TFault on an arithmetic fault; the results then

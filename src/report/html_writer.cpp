@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "report/codepage.h"
-#include "report/markup.h"
+#include "doc/codepage.h"
+#include "doc/markup.h"
 
 namespace {
 

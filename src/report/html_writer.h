@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "report/document.h"
+#include "doc/document.h"
 
 // A figure's picture on the page: source relative to the page and display size in pixels.
 // An empty source means there is no picture.

@@ -1,7 +1,7 @@
 // The plain-text form of a report document.
 #include "report/plain_text.h"
 
-#include "report/markup.h"
+#include "doc/markup.h"
 
 std::string DocToPlainText(const TDoc &doc) {
   std::string out;

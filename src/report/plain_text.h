@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "report/document.h"
+#include "doc/document.h"
 
 // Every line ends in "\n". A table gives one line per row, header first, its cells in plain
 // text joined by " | "; a figure gives its caption in square brackets; a rule gives a line of

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "report/markup.h"
+#include "doc/markup.h"
 
 namespace {
 

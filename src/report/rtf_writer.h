@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "report/document.h"
+#include "doc/document.h"
 
 // Asked for every figure item with its figure number and its size in centimetres; returns one
 // complete picture group ("{\pict...}"), or an empty string when there is no picture.

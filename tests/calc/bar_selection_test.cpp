@@ -7,8 +7,8 @@
 #include "input/parameters.h"
 #include "input/wall_input.h"
 #include "report/compute.h"
-#include "report/document.h"
-#include "report/format.h"
+#include "doc/document.h"
+#include "doc/format.h"
 
 #include <gtest/gtest.h>
 

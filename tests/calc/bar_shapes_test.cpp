@@ -3,7 +3,7 @@
 #include "calc/bar_shapes.h"
 
 #include "input/fault.h"
-#include "report/document.h"
+#include "doc/document.h"
 
 #include "material_fixture.h"
 

@@ -4,7 +4,7 @@
 #include "calc/results.h"
 #include "calc/section_design.h"
 #include "input/wall_input.h"
-#include "report/document.h"
+#include "doc/document.h"
 
 #include "material_fixture.h"
 

@@ -5,7 +5,7 @@
 #include "calc/geometry.h"
 #include "calc/results.h"
 #include "input/wall_input.h"
-#include "report/document.h"
+#include "doc/document.h"
 
 #include <string>
 #include <vector>

@@ -7,7 +7,7 @@
 #include "calc/stability.h"
 #include "input/parameters.h"
 #include "input/wall_input.h"
-#include "report/document.h"
+#include "doc/document.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "input/fault.h"
 #include "input/parameters.h"
 #include "report/compute.h"
-#include "report/document.h"
+#include "doc/document.h"
 
 #include "material_fixture.h"
 

@@ -6,7 +6,7 @@
 #include "calc/results.h"
 #include "input/parameters.h"
 #include "report/compute.h"
-#include "report/document.h"
+#include "doc/document.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "input/parameters.h"
 #include "report/compute.h"
-#include "report/markup.h"
+#include "doc/markup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Decimal-comma formatting, the status text and the design angle.
-#include "report/format.h"
+#include "doc/format.h"
 
 #include <gtest/gtest.h>
 

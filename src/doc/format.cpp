@@ -1,5 +1,5 @@
 // Decimal-comma number formatting and the status text of a verification.
-#include "report/format.h"
+#include "doc/format.h"
 
 #include <charconv>
 #include <cmath>

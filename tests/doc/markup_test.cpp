@@ -1,7 +1,7 @@
 // The markup parser, the symbol table, the Windows-1250 code page and the plain-text forms.
-#include "report/markup.h"
+#include "doc/markup.h"
 
-#include "report/codepage.h"
+#include "doc/codepage.h"
 
 #include <gtest/gtest.h>
 

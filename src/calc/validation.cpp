@@ -1,5 +1,5 @@
 // The sixteen rules that the design input must meet before anything is calculated.
-#include "input/validation.h"
+#include "calc/validation.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The report document: item creation, tables, moving items, the writer procedures and
 // table-row splitting.
-#include "report/document.h"
+#include "doc/document.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The sixteen validation rules with their exact messages.
-#include "input/validation.h"
+#include "calc/validation.h"
 
 #include <gtest/gtest.h>
 

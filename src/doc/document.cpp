@@ -1,6 +1,6 @@
 // The report document: its items, the open table, and the writer procedures on the current
 // document.
-#include "report/document.h"
+#include "doc/document.h"
 
 #include <stdexcept>
 

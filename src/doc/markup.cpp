@@ -1,7 +1,7 @@
 // The markup parser and the plain-text conversions.
-#include "report/markup.h"
+#include "doc/markup.h"
 
-#include "report/codepage.h"
+#include "doc/codepage.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Windows-1250, UTF-8 and UTF-16 conversions.
-#include "report/codepage.h"
+#include "doc/codepage.h"
 
 char16_t AnsiCharToWide(unsigned char byte) {
   return byte < 128 ? char16_t(byte) : Cp1250[byte - 128];

@@ -1,0 +1,72 @@
+// The source folders form layers; an include may point sideways or down, never up.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Rank of each folder of src: a file may include a folder of equal or lower rank only.
+const std::map<std::string, int> &LayerRank() {
+  static const std::map<std::string, int> rank = {
+      {"input", 0}, {"doc", 0},      {"calc", 1}, {"report", 2}, {"draw", 3},
+      {"ifc", 3},   {"qtcanvas", 4}, {"app", 5},  {"cli", 5}};
+  return rank;
+}
+
+// Every "folder/file" include of the tree that points to a higher layer, as "file:line".
+std::vector<std::string> UpwardIncludes(const fs::path &src) {
+  const std::regex include(R"(^\s*#\s*include\s*"(\w+)/)");
+  std::vector<std::string> found;
+  for (const auto &entry : fs::recursive_directory_iterator(src)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string ext = entry.path().extension().string();
+    if (ext != ".h" && ext != ".cpp") continue;
+    const std::string folder = fs::relative(entry.path(), src).begin()->string();
+    const auto own = LayerRank().find(folder);
+    if (own == LayerRank().end()) continue;
+    std::ifstream in(entry.path());
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+      std::smatch m;
+      if (!std::regex_search(line, m, include)) continue;
+      const auto target = LayerRank().find(m[1].str());
+      if (target != LayerRank().end() && target->second > own->second)
+        found.push_back(fs::relative(entry.path(), src).string() + ":" + std::to_string(n) +
+                        ": " + line);
+    }
+  }
+  return found;
+}
+
+} // namespace
+
+TEST(IncludeDirection, NoIncludePointsUpTheLayers) {
+  const fs::path src = fs::path(TALVOREN_SOURCE_DIR) / "src";
+  ASSERT_TRUE(fs::is_directory(src / "calc"));
+  const std::vector<std::string> up = UpwardIncludes(src);
+  std::string listing;
+  for (const std::string &s : up) listing += s + "\n";
+  EXPECT_TRUE(up.empty()) << listing;
+}
+
+TEST(IncludeDirection, DetectsAnUpwardInclude) {
+  // A calculation file that includes the driver is flagged; one that includes the document
+  // layer is not.
+  const fs::path root = fs::temp_directory_path() / "talvoren_layers_test";
+  fs::remove_all(root);
+  fs::create_directories(root / "calc");
+  std::ofstream(root / "calc" / "a.cpp") << "#include \"doc/document.h\"\n"
+                                         << "  #  include \"report/compute.h\"\n";
+  const std::vector<std::string> up = UpwardIncludes(root);
+  fs::remove_all(root);
+  ASSERT_EQ(up.size(), 1u);
+  EXPECT_EQ(up[0].substr(0, 10), "calc/a.cpp");
+  EXPECT_NE(up[0].find(":2:"), std::string::npos);
+}
