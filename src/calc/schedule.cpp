@@ -99,7 +99,7 @@ double BlindingPerM(const TGeo &geo) {
 
 void ReportSchedule(const TWallInput &in, const TGeo &geo, const TResults &res) {
   if (!Reporting()) return;
-  const std::string concrete = ConcreteClass(in.cls).name, steel = SteelName(in.stl);
+  const std::string concrete = ConcreteName(in.cls), steel = SteelName(in.stl);
   const double L = in.L;
 
   AddHeading("12. Nacrt armature");

@@ -25,9 +25,9 @@ TEST(Materials, PropertiesOfTheChosenClasses) {
   EXPECT_DOUBLE_EQ(RhoMin(MaterialProps(in)), 0.0013);
   in.cls = 6;
   EXPECT_EQ(MaterialProps(in).fck, 50);
-  EXPECT_STREQ(ConcreteClass(6).name, "C50/60");
-  EXPECT_STREQ(SteelName(2), "B500C");
-  EXPECT_STREQ(ExposureClass(10).name, "XS3");
+  EXPECT_EQ(ConcreteName(6), "C50/60");
+  EXPECT_EQ(SteelName(2), "B500C");
+  EXPECT_EQ(ExposureName(10), "XS3");
   EXPECT_EQ(ExposureClass(7).cMinDur, 45);
   EXPECT_EQ(ExposureClass(1).wMaxRec, 0.4);
 }
