@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calc/geometry.h"
+#include "doc/utilisation.h"
 
 #include <array>
 #include <string>
@@ -37,12 +38,6 @@ struct TSchedRow {
   double mass = 0;     // kg
   std::string desc, shapeName;
 };
-
-// A check row passes when its utilisation is at most this (everywhere the same).
-constexpr double EtaLimit = 1.0001;
-inline bool CheckOk(double eta) {
-  return eta <= EtaLimit;
-}
 
 struct TResults {
   bool valid = false;

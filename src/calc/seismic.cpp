@@ -7,18 +7,15 @@
 #include "calc/materials.h"
 #include "calc/results.h"
 #include "calc/seismic_bearing.h"
-#include "input/parameters.h"
 #include "doc/document.h"
 #include "doc/format.h"
+#include "doc/utilisation.h"
+#include "input/parameters.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
-
-constexpr double DegToRad = std::numbers::pi / 180;
-constexpr double NotEstablished = 99;
 
 // Passive resistance of the soil in front of the wall or the sliding block, with the seismic
 // coefficient K_pE (HRN EN 1998-5, (E.4)); undrained: gamma z vf + 2 c_u.

@@ -43,7 +43,7 @@ struct TSeismicCase {
   double Rp = 0;             // mobilised passive resistance eta_p E_pE
   double HdS = 0, Rd = 0;    // sliding: driving force and resistance without Rp
   double etaSlide = 0, etaE = 0, Phi = 0;
-  bool lifted = false; // V_d <= 0: the three checks fail (99)
+  bool lifted = false; // V_d <= 0: the three checks fail (NotEstablished)
   std::string text;    // "spektar tipa 1" [", k_v dolje" | ", k_v gore"]
 };
 

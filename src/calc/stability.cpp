@@ -4,6 +4,7 @@
 
 #include "doc/document.h"
 #include "doc/format.h"
+#include "doc/utilisation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,7 +88,7 @@ TOverturning OverturningCheck(const TWallInput &in, const TWallActions &a, const
       (a.Wc * a.xc + a.Ws * a.xs + a.Wf * a.xf + a.QG * a.xq + in.Vg * geo.xTop + a.EvG * geo.B) *
       in.EGs;
   // No stabilising moment: the verification cannot be established.
-  o.eta = o.Estb > 0 ? o.Edst / o.Estb : 99;
+  o.eta = o.Estb > 0 ? o.Edst / o.Estb : NotEstablished;
   return o;
 }
 
