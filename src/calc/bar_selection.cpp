@@ -71,7 +71,7 @@ void SelectReinforcement(const TWallInput &input, TResults &results) {
   const double d4 = input.tBot - (input.phF / 2.0 + input.cnom) / 1000;
   const double need4 = std::max(RhoMin(mat) * d4 * 1e6, 0.001 * input.tBot * 1e6);
   int ph4 = input.phF;
-  double s4 = 100;
+  double s4 = TrialSpacings.back(); // also when no table diameter is tried
   bool found4 = false;
   for (const int dia : BarDiameters) {
     if (dia < input.phF) continue;

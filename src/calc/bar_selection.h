@@ -2,31 +2,29 @@
 // the opening of report section 11 that documents the choice.
 #pragma once
 
+#include "calc/results.h"
+
 #include <array>
 #include <string>
 #include <vector>
 
 struct TMaterial;
 struct TWallInput;
-struct TResults;
 struct TGeo;
 struct TSectionData;
 
-// Bar diameters in mm, ascending (also the index of TResults::massByDia).
-constexpr std::array<int, 10> BarDiameters = {8, 10, 12, 14, 16, 18, 20, 22, 25, 28};
-static_assert(BarDiameters.size() == 10);
 // Trial spacings in mm, in the order they are tried (largest first).
 constexpr std::array<int, 5> TrialSpacings = {200, 175, 150, 125, 100};
 static_assert(TrialSpacings.size() == 5);
 
 struct TSpacingChoice {
-  double s = 100; // mm
+  double s = TrialSpacings.back(); // mm
   bool found = false;
 };
 
 struct TBarChoice {
-  int dia = 28;
-  double s = 100; // mm
+  int dia = BarDiameters.back();
+  double s = TrialSpacings.back(); // mm
   bool found = false;
 };
 
