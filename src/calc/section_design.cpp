@@ -36,7 +36,7 @@ TBendResult DesignBending(const TMaterial &mat, double d, double h, double MEd) 
   r.xi = (0.8 - std::sqrt(root)) / 0.64;
   r.z = d * (1 - 0.4 * r.xi);
   r.AsReq = M / (r.z * (mat.fyd * 1000)) * 1e6;
-  r.AsMin = d * std::max(0.0013, 0.26 * mat.fctm / mat.fyk) * 1e6;
+  r.AsMin = d * RhoMin(mat) * 1e6;
   r.AsNeed = std::max(r.AsMin, r.AsReq);
   r.overLimit = r.mu > MuLimit;
   return r;
