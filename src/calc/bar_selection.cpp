@@ -7,9 +7,9 @@
 #include "calc/materials.h"
 #include "calc/results.h"
 #include "calc/section_design.h"
-#include "input/wall_input.h"
 #include "doc/document.h"
 #include "doc/format.h"
+#include "input/wall_input.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,6 +49,19 @@ TBarChoice SelectDiameter(int start, const TSectionData &sec, const TMaterial &m
     if (c.found) return TBarChoice{dia, c.s, true};
   }
   return TBarChoice{}; // Ø28/100, not found: the second pass reports the failure
+}
+
+void UseEnteredBars(const TWallInput &input, TResults &results) {
+  results.phS = input.phS;
+  results.phF = input.phF;
+  results.phU = input.phU;
+  results.phT = input.phT;
+  results.phH = input.phH;
+  results.phK = input.phK;
+  results.phD = input.phD;
+  results.sW = 1000.0 * input.sW;
+  results.sF = 1000.0 * input.sF;
+  results.sK = 1000.0 * input.sK;
 }
 
 void SelectReinforcement(const TWallInput &input, TResults &results) {

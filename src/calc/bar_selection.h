@@ -37,6 +37,10 @@ TSpacingChoice EvalSpacings(const TSectionData &sec, int dia, const TMaterial &m
 TBarChoice SelectDiameter(int start, const TSectionData &sec, const TMaterial &mat,
                           const TWallInput &input);
 
+// The entered bars in use: phS .. phD of results as entered, sW, sF, sK from m to mm. The driver
+// starts every recomputation with them; without `auto` they stay.
+void UseEnteredBars(const TWallInput &input, TResults &results);
+
 // Replaces phS .. phD and sW, sF, sK of results by the selection (between the two passes).
 void SelectReinforcement(const TWallInput &input, TResults &results);
 

@@ -163,16 +163,7 @@ void ComputeAll(const TParamValues &params, TDoc *doc, TResults &results) {
   // Reset the section records.
   ResetSectionRecords();
 
-  results.phS = in.phS;
-  results.phF = in.phF;
-  results.phU = in.phU;
-  results.phT = in.phT;
-  results.phH = in.phH;
-  results.phK = in.phK;
-  results.phD = in.phD;
-  results.sW = 1000.0 * in.sW;
-  results.sF = 1000.0 * in.sF;
-  results.sK = 1000.0 * in.sK;
+  UseEnteredBars(in, results);
 
   CurrentDoc = nullptr;
   CalculateWall(params, in, results, false);

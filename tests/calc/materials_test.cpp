@@ -98,7 +98,7 @@ TEST(Materials, RequiredCover) {
 TEST(Materials, SectionThreeOfTheDefaultWall) {
   TReportCapture cap;
   TWallInput in = DefaultWall();
-  CopyBars(in, cap.res);
+  UseEnteredBars(in, cap.res);
   MaterialsSection(in, BuildGeo(in), cap.res);
   const std::vector<std::string> t = cap.Texts();
   ASSERT_EQ(t.size(), 9u);
@@ -142,7 +142,7 @@ TEST(Materials, CrackWidthAboveTheRecommendedValueWritesARedNote) {
   in.exp = 2;
   in.wmax = 0.31;
   in.drn = true;
-  CopyBars(in, cap.res);
+  UseEnteredBars(in, cap.res);
   MaterialsSection(in, BuildGeo(in), cap.res);
   ASSERT_EQ(cap.doc.Count(), 9);
   EXPECT_EQ(cap.doc.Item(7).kind, dkNote);
@@ -158,7 +158,7 @@ TEST(Materials, CrackWidthAboveTheRecommendedValueWritesARedNote) {
 TEST(Materials, NothingIsWrittenOutsideTheReportPass) {
   TWallInput in = DefaultWall();
   TResults res;
-  CopyBars(in, res);
+  UseEnteredBars(in, res);
   CurrentResults = &res;
   MaterialsSection(in, BuildGeo(in), res);
   CurrentResults = nullptr;
