@@ -47,31 +47,43 @@ double RhoMin(const TMaterial &mat) {
 }
 
 TSoilParams CharacteristicSoil(const TWallInput &in) {
-  return {in.phiB, in.cB, in.phiF, in.cF, in.cuF, in.gB, in.gF};
+  return {.phiB = in.phiB,
+          .cB = in.cB,
+          .phiF = in.phiF,
+          .cF = in.cF,
+          .cuF = in.cuF,
+          .gB = in.gB,
+          .gF = in.gF};
 }
 
 TSoilParams EquSoil(const TWallInput &in) {
-  return {DesignAngle(in.Ephi, in.phiB), in.cB / in.Ephi, in.phiF, in.cF, in.cuF, in.gB, in.gF};
+  return {.phiB = DesignAngle(in.Ephi, in.phiB),
+          .cB = in.cB / in.Ephi,
+          .phiF = in.phiF,
+          .cF = in.cF,
+          .cuF = in.cuF,
+          .gB = in.gB,
+          .gF = in.gF};
 }
 
 TSoilParams GeoSoil(const TWallInput &in) {
-  return {DesignAngle(in.M2phi, in.phiB),
-          in.cB / in.M2c,
-          DesignAngle(in.M2phi, in.phiF),
-          in.cF / in.M2c,
-          in.cuF / in.M2cu,
-          in.gB,
-          in.gF};
+  return {.phiB = DesignAngle(in.M2phi, in.phiB),
+          .cB = in.cB / in.M2c,
+          .phiF = DesignAngle(in.M2phi, in.phiF),
+          .cF = in.cF / in.M2c,
+          .cuF = in.cuF / in.M2cu,
+          .gB = in.gB,
+          .gF = in.gF};
 }
 
 TSoilParams SeismicSoil(const TWallInput &in) {
-  return {DesignAngle(in.EMphi, in.phiB),
-          0,
-          DesignAngle(in.EMphi, in.phiF),
-          in.cF / in.M2c,
-          in.cuF / in.EMcu,
-          in.gB,
-          in.gF};
+  return {.phiB = DesignAngle(in.EMphi, in.phiB),
+          .cB = 0,
+          .phiF = DesignAngle(in.EMphi, in.phiF),
+          .cF = in.cF / in.M2c,
+          .cuF = in.cuF / in.EMcu,
+          .gB = in.gB,
+          .gF = in.gF};
 }
 
 TCover CoverCheck(const TWallInput &in, const TGeo &geo, const TResults &res) {
