@@ -8,10 +8,9 @@
 
 #include "doc/codepage.h"
 #include "doc/markup.h"
+#include "report/text_lines.h"
 
 namespace {
-
-const char *const CrLf = "\r\n";
 
 struct TStyleRule {
   std::string_view selector, declarations;
@@ -199,8 +198,5 @@ std::string WriteHtml(const TDoc &doc, const std::string &title,
     }
   }
   lines.push_back("</body></html>");
-  std::string out;
-  for (const std::string &line : lines)
-    out += line + CrLf;
-  return out;
+  return JoinLines(lines);
 }
