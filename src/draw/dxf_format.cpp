@@ -35,7 +35,7 @@ std::string DxfNum(double x) {
   return s;
 }
 
-int DxfColor(int32_t color) {
+int DxfColor(TColor color) {
   if (color < 0) return 256;
   const int r = color & 0xFF, g = (color >> 8) & 0xFF, b = (color >> 16) & 0xFF;
   if (r < 90 && g < 90 && b < 90) return 7;

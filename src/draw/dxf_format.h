@@ -2,8 +2,9 @@
 // colour indices, and texts in Windows-1250 with the DXF control codes for Ø, ° and ±.
 #pragma once
 
+#include "draw/painter.h"
+
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,30 +16,27 @@ std::string DxfNum(double x);
 
 // One entry of the colour palette that figure colours are matched against.
 struct TDxfPaletteColor {
-  int32_t rgb; // R + 256·G + 65536·B
-  int index;   // AutoCAD colour index
+  TColor rgb;
+  int index; // AutoCAD colour index
 };
-constexpr int32_t DxfRgb(int r, int g, int b) {
-  return r + 256 * g + 65536 * b;
-}
 inline constexpr std::array<TDxfPaletteColor, 10> DxfPalette = {{
-    {DxfRgb(0xFF, 0x00, 0x00), 1},
-    {DxfRgb(0xFF, 0xFF, 0x00), 2},
-    {DxfRgb(0x00, 0xFF, 0x00), 3},
-    {DxfRgb(0x00, 0xFF, 0xFF), 4},
-    {DxfRgb(0x00, 0x00, 0xFF), 5},
-    {DxfRgb(0xFF, 0x00, 0xFF), 6},
-    {DxfRgb(0x00, 0x00, 0x00), 7}, // black, shown white on a dark screen
-    {DxfRgb(0x80, 0x80, 0x80), 8},
-    {DxfRgb(0xC0, 0xC0, 0xC0), 9},
-    {DxfRgb(0xFF, 0x80, 0x00), 30},
+    {Rgb(0xFF0000), 1},
+    {Rgb(0xFFFF00), 2},
+    {Rgb(0x00FF00), 3},
+    {Rgb(0x00FFFF), 4},
+    {Rgb(0x0000FF), 5},
+    {Rgb(0xFF00FF), 6},
+    {Rgb(0x000000), 7}, // black, shown white on a dark screen
+    {Rgb(0x808080), 8},
+    {Rgb(0xC0C0C0), 9},
+    {Rgb(0xFF8000), 30},
 }};
 static_assert(DxfPalette.size() == 10);
 
 // The colour index of a colour (red in the low byte): 256 (by layer) for a negative value, 7 for
 // every dark colour (red, green and blue all below 90), else the nearest palette entry by
 // squared RGB distance, the first of equal distances.
-int DxfColor(int32_t color);
+int DxfColor(TColor color);
 
 // The text of a TEXT entity: the markup's characters without formatting, each UTF-16 code unit
 // as itself below 128, Ø as "%%c", ° as "%%d", ± as "%%p", another Windows-1250 character as

@@ -53,24 +53,21 @@ TEST(DxfNum, FiveDecimalsWithAPointHalvesAwayFromZero) {
 }
 
 TEST(DxfColor, FigureColoursGiveTheirIndices) {
-  const std::pair<int32_t, int> cases[] = {
-      {-1, 256},
-      {-2, 256},
-      {DxfRgb(0x33, 0x33, 0x33), 7},  // concrete and dimension pen
-      {DxfRgb(0x1F, 0x5F, 0x8B), 8},  // dimension text blue
-      {DxfRgb(0x88, 0x88, 0x88), 8},  // extension lines
-      {DxfRgb(0xC8, 0xB4, 0xA0), 9},  // soil outline
-      {DxfRgb(0xC6, 0x2E, 0x28), 1},  // Poz 1
-      {DxfRgb(0x15, 0x65, 0xC0), 5},  // Poz 2
-      {DxfRgb(0x2E, 0x7D, 0x32), 8},  // Poz 3
-      {DxfRgb(0x6A, 0x1B, 0x9A), 8},  // Poz 4
-      {DxfRgb(0xE6, 0x51, 0x00), 30}, // Poz 7
-      {DxfRgb(0x00, 0x83, 0x8F), 8},  // Poz 8
-      {DxfRgb(0x59, 0x59, 0x59), 7},  // all three below 90: dark
-      {DxfRgb(0x5A, 0x5A, 0x5A), 8},  // 90 is no longer dark
-      {DxfRgb(0xA0, 0xA0, 0xA0), 8},  // as far from #808080 as from #C0C0C0: the first wins
-      {DxfRgb(0xFF, 0xFF, 0xFF), 9},
-      {0, 7},
+  const std::pair<TColor, int> cases[] = {
+      {-1, 256},           {-2, 256}, {Rgb(0x333333), 7}, // concrete and dimension pen
+      {Rgb(0x1F5F8B), 8},                                 // dimension text blue
+      {Rgb(0x888888), 8},                                 // extension lines
+      {Rgb(0xC8B4A0), 9},                                 // soil outline
+      {Rgb(0xC62E28), 1},                                 // Poz 1
+      {Rgb(0x1565C0), 5},                                 // Poz 2
+      {Rgb(0x2E7D32), 8},                                 // Poz 3
+      {Rgb(0x6A1B9A), 8},                                 // Poz 4
+      {Rgb(0xE65100), 30},                                // Poz 7
+      {Rgb(0x00838F), 8},                                 // Poz 8
+      {Rgb(0x595959), 7},                                 // all three below 90: dark
+      {Rgb(0x5A5A5A), 8},                                 // 90 is no longer dark
+      {Rgb(0xA0A0A0), 8}, // as far from #808080 as from #C0C0C0: the first wins
+      {Rgb(0xFFFFFF), 9},  {0, 7},
   };
   for (const auto &[rgb, index] : cases)
     EXPECT_EQ(DxfColor(rgb), index) << std::hex << rgb;
