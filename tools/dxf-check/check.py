@@ -6,7 +6,7 @@
     audit errors N fixes M
     layer NAME COLOR LINETYPE
     count LAYER TYPE N            (entities of model space by layer and type)
-    text LAYER X Y HEIGHT TEXT    (plain text of every TEXT entity, Ø ° ± resolved)
+    text LAYER X Y HEIGHT TEXT    (plain text of every TEXT entity, %%c %%d %%p \\U+ resolved)
     extents LAYER XMIN YMIN XMAX YMAX
     png PATH                      (with --png: the sheet rendered by ezdxf's drawing add-on)
 
@@ -19,6 +19,7 @@ import sys
 
 import ezdxf
 from ezdxf import bbox
+from ezdxf.lldxf.encoding import decode_dxf_unicode
 
 # Fonts missing on the machine fall back to a default one, with a warning for every text.
 logging.getLogger("matplotlib.font_manager").setLevel(logging.ERROR)
@@ -54,7 +55,9 @@ def main():
         by_layer[e.dxf.layer].append(e)
         if e.dxftype() == "TEXT":
             p = e.dxf.align_point if e.dxf.get("halign", 0) > 0 else e.dxf.insert
-            print(f"text {e.dxf.layer} {p.x:.5f} {p.y:.5f} {e.dxf.height:.5f} {e.plain_text()}")
+            # As a CAD program shows it: %%c, %%d, %%p and \U+ sequences resolved.
+            text = decode_dxf_unicode(e.plain_text())
+            print(f"text {e.dxf.layer} {p.x:.5f} {p.y:.5f} {e.dxf.height:.5f} {text}")
     for (layer, kind), n in sorted(counts.items()):
         print(f"count {layer} {kind} {n}")
     for layer, entities in sorted(by_layer.items()):
@@ -66,17 +69,15 @@ def main():
     if args.png:
         import matplotlib
         matplotlib.use("Agg")
-        import matplotlib.pyplot as plt
-        from ezdxf.addons.drawing import Frontend, RenderContext
-        from ezdxf.addons.drawing.matplotlib import MatplotlibBackend
+        from ezdxf.addons.drawing.matplotlib import qsave
 
-        fig = plt.figure(figsize=(16, 10))
-        ax = fig.add_axes([0, 0, 1, 1])
-        ctx = RenderContext(doc)
-        ctx.set_current_layout(msp)
-        Frontend(ctx, MatplotlibBackend(ax)).draw_layout(msp, finalize=True)
-        fig.savefig(args.png, dpi=150)
-        plt.close(fig)
+        # On white paper, as printed: colour 7 comes out black.
+        width, height = 16.0, 10.0
+        if "TEKST" in by_layer:
+            box = bbox.extents(msp)
+            if box.has_data and box.size.x > 0 and box.size.y > 0:
+                height = min(24.0, max(6.0, width * box.size.y / box.size.x))
+        qsave(msp, args.png, bg="#FFFFFF", dpi=150, size_inches=(width, height))
         print(f"png {args.png}")
     return 0
 
