@@ -3,6 +3,7 @@
 // program decodes them, where the figures stand on the sheet, and a rendered picture.
 #include "draw/dxf_sheet.h"
 
+#include "doc/format.h"
 #include "input/parameters.h"
 #include "report/compute.h"
 
@@ -212,6 +213,19 @@ protected:
           << out;
     EXPECT_TRUE(has("Poz 5: Ø")) << out; // the distribution-bar line of figure 7
 
+    // Every layout pass of figure 7 finds the same scale on the sheet, so the footing bars
+    // stand below the section: the label of Poz 2 starts under the section's left end.
+    for (const TBar &bar : res.bars)
+      if (bar.mark == 2) {
+        const std::string label = "Poz 2: Ø" + std::to_string(bar.dia) + "/" +
+                                  F1(bar.spacing / 10) + " cm – L = " + std::to_string(bar.lenCm) +
+                                  " cm";
+        EXPECT_EQ(r.textAt.count(label), 1u) << label << "\n" << out;
+        if (r.textAt.count(label) == 0) continue;
+        EXPECT_NEAR(r.textAt.at(label).at(0), B + 4.8, 1e-5);
+        EXPECT_LT(r.textAt.at(label).at(1), dots.at(1)); // below every dot of the section
+      }
+
     // The picture (look at it when changing the sheet).
     EXPECT_GT(fs::exists(png) ? fs::file_size(png) : 0, 20000u);
     return r;
@@ -241,6 +255,9 @@ TEST_F(DxfReader, EzdxfReadsTheDefaultWallsSheet) {
   EXPECT_TRUE(has("Poz 8: Ø"));
   EXPECT_TRUE(has("xz = 1,00")); // the key's position is dimensioned
   EXPECT_TRUE(has("posmični zub – U spona"));
+  // In the file itself: Ø as %%c, the en dash as byte 150 of Windows-1250.
+  const std::string bytes = Slurp(Path("zid ploča.dxf"));
+  EXPECT_NE(bytes.find("\r\nPoz 1: %%c16/15,0 cm \x96 L = 494 cm\r\n"), std::string::npos);
 }
 
 TEST_F(DxfReader, EzdxfReadsTheSheetOfAWallWithoutKey) {
