@@ -127,12 +127,15 @@ void DrawForceDiagram(TPainter &p, const TParamValues &params, const TResults &r
     p.Text(F1(std::fabs(u)) + unit, haLeft, g.xB + px(6), df / 2 + s * u + px(6), 0);
   }
 
+  // The caption starts at the left edge of the device box: a view that is centred with room
+  // to spare left and right would push it out of the picture on the right.
+  const double left = (60 * p.DevScale - p.OffsetX) / p.Scale;
   p.FontBold = false;
   p.FontColor = Grey;
   p.Text(shear ? "V_{Ed} – poprečne sile (proračunske vrijednosti, PP3)"
                : "M_{Ed} – crtano na vlačnoj strani elementa (zid: stražnje lice; prednja peta: "
                  "donja zona; stražnja peta: gornja zona)",
-         haLeft, box.xmin, box.ymin + px(4), 0);
+         haLeft, left, box.ymin + px(4), 0);
 }
 
 void DrawMomentFigure(TPainter &p, const TParamValues &params, const TResults &results,

@@ -116,10 +116,13 @@ void DrawPressureFigure(TPainter &p, const TParamValues &params, const TResults 
     p.Text("\\eta_p\\cdot E_p = " + F1(r.EpMob) + " kN/m", haLeft, -pw - 0.5, r.yP + px(7), 0);
   }
 
+  // The legend starts at the left edge of the device box, also when the view is centred with
+  // room to spare left and right.
+  const double left = (70 * p.DevScale - p.OffsetX) / p.Scale;
   p.FontColor = Grey;
   p.Text("Tlak tla (G) – smeđe ; od promjenjivog opterećenja (Q) – plavo ; horizontalne "
          "komponente, karakteristične vrijednosti (M1)",
-         haLeft, box.xmin, g.yKey - px(30), 0);
+         haLeft, left, g.yKey - px(30), 0);
 }
 
 void DrawContactFigure(TPainter &p, const TParamValues &params, const TResults &r, double width,

@@ -213,3 +213,19 @@ TEST(ForceDiagrams, NoToeAndAllValuesZero) {
   // Only the key's depth and the usual room under it: -0.5 - 0.675 - 0.2.
   EXPECT_NEAR(p.Of("SetView")[0].v[1], -1.375, 1e-12);
 }
+
+TEST(ForceDiagrams, CaptionStartsAtTheLeftOfTheDeviceBoxInAWideView) {
+  // 1080 px wide for a 5.4 m wide view at 100 px per metre: the drawing is centred 270 px in
+  // from the device box's left edge at 60 px, which is world x = -0.6 - 2.7 = -3.3; the
+  // caption starts there rather than at the world box's edge.
+  const TParamValues params = Defaults();
+  const TResults r = Diagrams(params);
+  for (int index : {5, 6}) {
+    TRecordingPainter p;
+    DrawFigure(p, index, params, r, 1200, index == 5 ? 687.5 : 724.5, false);
+    EXPECT_NEAR(p.Scale, 100, 1e-9);
+    const TCall caption = p.Texts().back();
+    EXPECT_EQ(caption.text, index == 5 ? MomentCaption : ShearCaption);
+    EXPECT_NEAR(caption.v[0], -3.3, 1e-9);
+  }
+}

@@ -178,6 +178,14 @@ TEST(PressureFigure, PermanentDiagramVariableBandResultantsAndLegend) {
                              {"y = 2,25 m", 5.62, 2.12, haLeft, Blue},
                              {Legend, -0.6, -0.8, haLeft, Grey},
                          });
+
+  // In a wider box the view is centred; the legend still starts at the box's left edge,
+  // 200 px further left.
+  TRecordingPainter wide;
+  DrawFigure(wide, 3, params, r, 1302, 610, true);
+  EXPECT_NEAR(wide.Scale, 100, 1e-9);
+  EXPECT_EQ(wide.Texts().back().text, Legend);
+  EXPECT_NEAR(wide.Texts().back().v[0], -2.6, 1e-9);
 }
 
 // Undrained foundation soil: the passive pressure is 2c_u = 20 kPa at the top of the passive
