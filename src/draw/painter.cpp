@@ -196,7 +196,7 @@ void DrawWallSection(TPainter &p, const TGeo &geo, const TParamValues &params, b
 namespace {
 
 struct TFigureEntry {
-  TFigureProc draw; // null: drawn by a later part of the program, nothing yet
+  TFigureProc draw; // never null
   bool needsValid;  // drawn only from valid results
   bool needsKey;    // drawn only for a wall with a shear key
 };
