@@ -165,7 +165,7 @@ void EmfCanvas::UsePen(const TFilePen &pen) {
 
 void EmfCanvas::UseBrush(bool solid, TColor color) {
   color = ColorRef(color);
-  if (solid == fileBrushSolid_ && (!solid || color == fileBrushColor_)) return;
+  if (fileBrushKnown_ && solid == fileBrushSolid_ && (!solid || color == fileBrushColor_)) return;
   const uint32_t old = fileBrushHandle_;
   if (!solid) {
     Select(NULL_BRUSH);
@@ -184,6 +184,7 @@ void EmfCanvas::UseBrush(bool solid, TColor color) {
   }
   FreeHandle(old);
   fileBrushSolid_ = solid;
+  fileBrushKnown_ = true;
 }
 
 void EmfCanvas::SyncPosition() {

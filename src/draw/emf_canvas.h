@@ -82,13 +82,14 @@ private:
 
   // What the file holds (created objects are deleted when replaced).
   TFilePen filePen_{};
-  bool filePenKnown_ = false;  // the stock black pen until the first primitive
-  uint32_t filePenHandle_ = 0; // 0: a stock pen
+  bool filePenKnown_ = false;   // the stock black pen until the first primitive
+  uint32_t filePenHandle_ = 0;  // 0: a stock pen
+  bool fileBrushKnown_ = false; // the stock white brush until the first fill
   bool fileBrushSolid_ = true;
   TColor fileBrushColor_ = 0xFFFFFF;
   uint32_t fileBrushHandle_ = 0;
   TPoint filePos_{};
-  TColor fileTextColor_ = 0;
+  TColor fileTextColor_ = clNone; // written before the first text
   bool fileTransparent_ = false;
   bool fileBaseline_ = false;
 };
