@@ -8,16 +8,18 @@
 
 const char *const CliUsage =
     "usage: talvoren-cli [FILE.pzid] [--set KEY=VALUE]... [--json PATH|-] [--save PATH.pzid] "
-    "[--ifc PATH] [--html DIR] [--rtf PATH] [--text]\n"
+    "[--ifc PATH] [--dxf PATH] [--html DIR] [--rtf PATH] [--text]\n"
     "  Starts from the default wall, reads FILE.pzid, applies each --set (keys as in the\n"
     "  parameter table, any case; decimal point or comma), computes and writes what is asked.\n"
     "  --ifc writes the IFC2X3 model of wall, footing and bars (only for valid input).\n"
+    "  --dxf writes the DXF drawing sheet: geometry, reinforcement drawing and bar schedule\n"
+    "  (only for valid input).\n"
     "  --html writes the report page DIR/proracun.html with its figure bitmaps beside it\n"
     "  (for invalid input the page with the validation text).\n"
     "  --rtf writes the Word report with the figures as metafile pictures (only for valid\n"
     "  input).\n"
-    "  Without --json, --save, --ifc, --html, --rtf or --text it prints the summary: status\n"
-    "  line and check table.\n"
+    "  Without --json, --save, --ifc, --dxf, --html, --rtf or --text it prints the summary:\n"
+    "  status line and check table.\n"
     "  Exit status: 0 every check satisfied, 1 a check not satisfied, 2 invalid input,\n"
     "  3 an arithmetic or file fault, 64 a usage error.\n";
 
@@ -53,8 +55,8 @@ std::pair<int, double> ParseSet(std::string_view arg) {
 
 TCliOptions ParseCliOptions(const std::vector<std::string> &args) {
   TCliOptions o;
-  bool haveFile = false, haveJson = false, haveSave = false, haveIfc = false, haveHtml = false,
-       haveRtf = false;
+  bool haveFile = false, haveJson = false, haveSave = false, haveIfc = false, haveDxf = false,
+       haveHtml = false, haveRtf = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string &arg = args[i];
     // "--name value" and "--name=value" are the same.
@@ -97,6 +99,11 @@ TCliOptions ParseCliOptions(const std::vector<std::string> &args) {
       haveIfc = true;
       o.ifc = value();
       if (o.ifc.empty()) throw TUsageError{"--ifc needs a path"};
+    } else if (name == "--dxf") {
+      if (haveDxf) throw TUsageError{"--dxf given twice"};
+      haveDxf = true;
+      o.dxf = value();
+      if (o.dxf.empty()) throw TUsageError{"--dxf needs a path"};
     } else if (name == "--html") {
       if (haveHtml) throw TUsageError{"--html given twice"};
       haveHtml = true;
@@ -110,8 +117,6 @@ TCliOptions ParseCliOptions(const std::vector<std::string> &args) {
     } else if (name == "--text") {
       noValue();
       o.text = true;
-    } else if (name == "--dxf") {
-      throw TUsageError{name + " is not available yet in this build"};
     } else if (arg.size() > 1 && arg[0] == '-') {
       throw TUsageError{"unknown option \"" + arg + "\""};
     } else {

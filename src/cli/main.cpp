@@ -6,6 +6,7 @@
 
 #include "calc/results.h"
 #include "doc/document.h"
+#include "draw/dxf_sheet.h"
 #include "ifc/ifc_model.h"
 #include "input/fault.h"
 #include "input/file_io.h"
@@ -96,6 +97,12 @@ int Run(const TCliOptions &o) {
     } catch (const TFault &f) {
       note(f);
     }
+    // The drawing sheet likewise, as the window's DXF command does.
+    try {
+      if (!o.dxf.empty() && results.valid) ExportDxf(o.dxf, params, results);
+    } catch (const TFault &f) {
+      note(f);
+    }
     // The report page shows the validation text for invalid input, as the window's report
     // page does; the Word report, like the window's Word command, needs valid input.
     const bool html = !o.html.empty() && computed;
@@ -128,8 +135,8 @@ int Run(const TCliOptions &o) {
   }
   if (o.text) Print(stdout, DocToPlainText(doc));
   // The summary stands in for every other output.
-  if (o.json.empty() && !o.text && o.save.empty() && o.ifc.empty() && o.html.empty() &&
-      o.rtf.empty())
+  if (o.json.empty() && !o.text && o.save.empty() && o.ifc.empty() && o.dxf.empty() &&
+      o.html.empty() && o.rtf.empty())
     Print(stdout, SummaryText(results));
   if (!results.valid) {
     Print(stderr, results.error + "\n");

@@ -174,7 +174,9 @@ TEST_F(Cli, UsageErrors) {
       {"--html", "--html needs a value"},
       {"--html=", "--html needs a folder"},
       {"--rtf a.rtf --rtf=b.rtf", "--rtf given twice"},
-      {"--dxf a.dxf", "--dxf is not available yet"},
+      {"--dxf", "--dxf needs a value"},
+      {"--dxf=", "--dxf needs a path"},
+      {"--dxf a.dxf --dxf=b.dxf", "--dxf given twice"},
       {"--ifc a.ifc --ifc b.ifc", "--ifc given twice"},
       {"--text --json -", "both write to standard output"},
   };
