@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -26,4 +27,9 @@ int ScreenDpi() {
 
 int ScaleDpi(int v) {
   return ScaleDpiAt(v, ScreenDpi());
+}
+
+double ScreenPixelRatio() {
+  const QScreen *screen = QGuiApplication::primaryScreen();
+  return screen ? std::max(1.0, double(screen->devicePixelRatio())) : 1.0;
 }

@@ -15,3 +15,6 @@ int ScreenDpi();
 
 // v pixels at 96 dpi converted to the screen the program runs on.
 int ScaleDpi(int v);
+
+// The device pixels per logical pixel of the primary screen (1 without a screen).
+double ScreenPixelRatio();

@@ -2,7 +2,6 @@
 #include "app/main_window.h"
 
 #include "app/dpi_aware.h"
-#include "app/figure_pictures.h"
 #include "app/figure_view.h"
 #include "app/logo_view.h"
 #include "app/param_editor.h"
@@ -16,6 +15,7 @@
 #include "input/fault.h"
 #include "input/file_io.h"
 #include "input/pzid_file.h"
+#include "qtcanvas/figure_pictures.h"
 #include "report/compute.h"
 #include "report/rtf_writer.h"
 
@@ -107,7 +107,8 @@ TMainForm::TMainForm(TShellDialogs &dialogs, bool useWebView, QWidget *parent)
     : QMainWindow(parent), dialogs_(dialogs) {
   LoadDefaults(Params);
   savedParams_ = Params;
-  Logo = LogoImage();
+  const std::string logo = LogoPng();
+  Logo = QImage::fromData(reinterpret_cast<const uchar *>(logo.data()), int(logo.size()));
   BuildLayout();
   ReportView = new TReportView(useWebView);
   Pages->widget(pgReport)->layout()->addWidget(ReportView);
@@ -474,7 +475,7 @@ void TMainForm::CmdWord() {
     const std::string logo = LogoPicture();
     const std::string rtf =
         WriteRtf(Report, WordTitle, logo, [this](int figure, double w, double h) {
-          return FigureEmfPicture(figure, w, h, Params, Results);
+          return FigureEmfPicture(Params, Results, figure, w, h);
         });
     WriteFileAtomically(path.toStdString(), rtf);
   });

@@ -5,6 +5,7 @@
 #include "app/temp_folder.h"
 #include "calc/results.h"
 #include "doc/document.h"
+#include "draw/canvas_painter.h"
 #include "input/parameters.h"
 
 #include <QImage>
@@ -14,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -90,6 +92,8 @@ public:
   TDoc Report;
   QString FileName;
   bool Updating = false;
+  // Click rectangles of the input figure as last drawn, in pixels of its view.
+  std::vector<THitRect> HitRects;
   std::string EditKey;
   std::array<QImage, FigureSlots> FigCache;
   std::array<bool, FigureSlots> FigValid{};

@@ -2,13 +2,14 @@
 // summary list, report page, schedule grid and status line.
 #include "app/main_window.h"
 
-#include "app/figure_pictures.h"
+#include "app/dpi_aware.h"
 #include "app/figure_view.h"
 #include "app/report_view.h"
 #include "app/view_texts.h"
 #include "app/wait_cursor.h"
 #include "input/fault.h"
 #include "input/file_io.h"
+#include "qtcanvas/figure_pictures.h"
 #include "report/html_writer.h"
 
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -71,16 +73,33 @@ void TMainForm::InvalidateFigures() {
 
 void TMainForm::PaintFigure(TFigureView &view, QPainter &painter, int slot, bool interactive,
                             int figure) {
-  const int w = std::max(10, view.width()), h = std::max(10, view.height());
+  // The bitmap has the view's size in device pixels: on a screen that Qt scales by a device
+  // pixel ratio the figure is drawn at the full resolution and the click rectangles are
+  // taken back to the view's pixels.
+  const qreal ratio = std::max<qreal>(view.devicePixelRatioF(), 1.0);
+  const int w = std::max(10, int(std::lround(view.width() * ratio)));
+  const int h = std::max(10, int(std::lround(view.height() * ratio)));
   QImage &cache = FigCache[slot];
   if (!(FigValid[slot] && cache.width() == w && cache.height() == h)) {
-    if (cache.width() != w || cache.height() != h) cache = QImage(w, h, QImage::Format_RGB888);
+    cache = QImage(w, h, QImage::Format_RGB32);
     try {
-      RenderFigure(cache, figure, interactive, Params, Results);
+      std::vector<THitRect> hits;
+      RenderFigure(cache, figure, Params, Results, ScreenDpi() / 96.0 * ratio, interactive,
+                   interactive ? &hits : nullptr);
+      if (interactive) {
+        for (THitRect &r : hits) {
+          r.Left = int(r.Left / ratio), r.Top = int(r.Top / ratio);
+          r.Right = int(std::ceil(r.Right / ratio)), r.Bottom = int(std::ceil(r.Bottom / ratio));
+        }
+        HitRects = std::move(hits);
+      }
+      cache.setDevicePixelRatio(ratio);
       FigValid[slot] = true;
     } catch (const std::exception &) {
-      // A figure that cannot be drawn stays white; the calculation already reported its fault.
+      // A figure that cannot be drawn stays white; the fault was the calculation's to report.
+      cache = QImage(w, h, QImage::Format_RGB32);
       cache.fill(Qt::white);
+      cache.setDevicePixelRatio(ratio);
     }
   }
   painter.drawImage(0, 0, cache);
@@ -100,9 +119,10 @@ void TMainForm::RefreshReport() {
     ++FigCounter;
     std::string page;
     if (Results.valid) {
-      const int counter = FigCounter;
+      const TFigureFiles files{folder.toStdString(), FigCounter, &Params, &Results,
+                               ScreenDpi() / 96.0 * ScreenPixelRatio()};
       page = WriteHtml(Report, "Talvoren", [&](int figure, double w, double h) {
-        return FigureBitmapFile(folder, counter, figure, w, h, Params, Results);
+        return FigureBitmapFile(files, figure, w, h);
       });
     } else {
       page = ReportErrorPage(Results.error) + "\r\n";
