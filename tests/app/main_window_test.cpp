@@ -3,6 +3,7 @@
 #include "fake_dialogs.h"
 
 #include "app/dpi_aware.h"
+#include "app/figure_view.h"
 #include "app/main_window.h"
 #include "app/param_editor.h"
 #include "app/report_view.h"
@@ -21,6 +22,8 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
+
+#include "draw/canvas_painter.h"
 
 #include <memory>
 
@@ -58,6 +61,8 @@ private slots:
   void UnsavedEditsAreAskedFor();
   void ReportIsBuiltWhenShown();
   void ShortcutsAndAbout();
+  void FigureViewsDrawFromTheirCaches();
+  void ReportBitmapsAreNamedPerBuild();
 
 private:
   // Types text into a parameter's number field as a user would (the pause timer starts).
@@ -526,6 +531,107 @@ void TMainWindowTest::ShortcutsAndAbout() {
   QCOMPARE(lines[1], QString("AB konzolni potporni zid s posmičnim zubom"));
   QCOMPARE(lines[4], QString());
   QCOMPARE(lines[6], QString("Rezultate treba provjeriti odgovorni projektant."));
+}
+
+namespace {
+
+// Whether anything but white was drawn.
+bool Drawn(const QImage &image) {
+  const QImage img = image.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (img.pixel(x, y) != qRgb(255, 255, 255)) return true;
+  return false;
+}
+
+bool HasKey(const std::vector<THitRect> &hits, const std::string &key) {
+  for (const THitRect &r : hits)
+    if (r.key == key) return true;
+  return false;
+}
+
+} // namespace
+
+void TMainWindowTest::FigureViewsDrawFromTheirCaches() {
+  form->show();
+  QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  // The input figure: the geometry with its clickable values inside the view.
+  QTRY_VERIFY(form->FigValid[0]);
+  const QSize view = form->InputView->size();
+  QCOMPARE(form->FigCache[0].size(), view);
+  QVERIFY(Drawn(form->FigCache[0]));
+  QVERIFY(HasKey(form->HitRects, "b1") && HasKey(form->HitRects, "h"));
+  QVERIFY(HasKey(form->HitRects, "B")); // the footing width, which the editor turns into b3
+  for (const THitRect &r : form->HitRects)
+    QVERIFY(r.Left >= 0 && r.Top >= 0 && r.Right <= view.width() && r.Bottom <= view.height() &&
+            r.Left < r.Right && r.Top < r.Bottom);
+
+  // Painted again without a change: the cached picture, not a new one.
+  const qint64 picture = form->FigCache[0].cacheKey();
+  form->InputView->repaint();
+  QCOMPARE(form->FigCache[0].cacheKey(), picture);
+
+  // The loads tab: figure 2 with its own values.
+  form->FigureTabs->setCurrentIndex(1);
+  QVERIFY(!form->FigValid[0]);
+  QTRY_VERIFY(form->FigValid[0]);
+  QVERIFY(HasKey(form->HitRects, "qQ") && !HasKey(form->HitRects, "b1"));
+
+  // The diagram and the drawing are drawn when their pages show.
+  form->Pages->setCurrentIndex(pgDiagrams);
+  QTRY_VERIFY(form->FigValid[1]);
+  QVERIFY(Drawn(form->FigCache[1]));
+  form->Pages->setCurrentIndex(pgDrawing);
+  QTRY_VERIFY(form->FigValid[2]);
+  QVERIFY(Drawn(form->FigCache[2]));
+  // Another diagram: only its slot is redrawn.
+  form->DiagramChoice->setCurrentIndex(0);
+  QVERIFY(!form->FigValid[1] && form->FigValid[2]);
+
+  // Invalid input: the input figure is still drawn, the diagrams and the drawing stay white.
+  Type(ParBeta, "40");
+  QVERIFY(form->Recompute());
+  QVERIFY(!form->FigValid[0] && !form->FigValid[1] && !form->FigValid[2]);
+  QTRY_VERIFY(form->FigValid[2]);
+  QVERIFY(!Drawn(form->FigCache[2]));
+  form->Pages->setCurrentIndex(pgInput);
+  QTRY_VERIFY(form->FigValid[0]);
+  QVERIFY(Drawn(form->FigCache[0]));
+}
+
+void TMainWindowTest::ReportBitmapsAreNamedPerBuild() {
+  std::vector<int> figures;
+  for (int i = 0; i < form->Report.Count(); ++i)
+    if (form->Report.Item(i).kind == dkFigure) figures.push_back(form->Report.Item(i).figure);
+  QVERIFY(figures.size() >= 3);
+  const QString folder = form->TempFolder();
+  form->Pages->setCurrentIndex(pgReport);
+  const QString page = ReadText(folder + "proracun.html");
+  for (int f : figures) {
+    QVERIFY(QFile::exists(folder + QString("fig_1_%1.bmp").arg(f)));
+    QVERIFY(page.contains(QString("src=\"fig_1_%1.bmp\"").arg(f)));
+  }
+  // Figure 1 is 16 × 11 cm on the page: 605 × 416 pixels at 96 dpi.
+  QVERIFY(page.contains("src=\"fig_1_1.bmp\" width=\"605\" height=\"416\""));
+  QImage bitmap(folder + "fig_1_1.bmp");
+  QCOMPARE(bitmap.size(), QSize(605, 416));
+  QVERIFY(Drawn(bitmap));
+
+  // The next build: new names, the old pictures gone.
+  QVERIFY(form->Recompute());
+  for (int f : figures) {
+    QVERIFY(!QFile::exists(folder + QString("fig_1_%1.bmp").arg(f)));
+    QVERIFY(QFile::exists(folder + QString("fig_2_%1.bmp").arg(f)));
+  }
+  QCOMPARE(QDir(folder).entryList({"fig_*.bmp"}).size(), qsizetype(figures.size()));
+
+  // The Word report carries the figures as metafiles and the logo as PNG.
+  const QString rtf = dir->filePath("zid.rtf");
+  dialogs->savePath = rtf;
+  form->CmdWord();
+  const QString text = ReadText(rtf);
+  QCOMPARE(text.count("\\pict\\emfblip"), qsizetype(figures.size()));
+  QVERIFY(text.contains("\\pict\\pngblip"));
 }
 
 QTEST_MAIN(TMainWindowTest)
