@@ -359,10 +359,10 @@ void TMainWindowTest::ExportsProposeTheirNames() {
 }
 
 void TMainWindowTest::ExportsWriteTheirFiles() {
-  // DXF: the drawing sheet, then the message with the path.
+  // Through the toolbar's buttons. DXF: the drawing sheet, then the message with the path.
   const QString dxf = dir->filePath("zid.dxf");
   dialogs->savePath = dxf;
-  form->CmdDxf();
+  form->Buttons[5]->click();
   QCOMPARE(dialogs->informations.last(), "DXF datoteka je spremljena:\n" + dxf);
   const QString dxfText = ReadText(dxf);
   QVERIFY(dxfText.startsWith("0\r\nSECTION\r\n2\r\nHEADER\r\n"));
@@ -371,7 +371,7 @@ void TMainWindowTest::ExportsWriteTheirFiles() {
   // IFC: the model.
   const QString ifc = dir->filePath("zid.ifc");
   dialogs->savePath = ifc;
-  form->CmdIfc();
+  form->Buttons[6]->click();
   QCOMPARE(dialogs->informations.last(), "IFC datoteka je spremljena:\n" + ifc);
   const QString ifcText = ReadText(ifc);
   QVERIFY(ifcText.startsWith("ISO-10303-21;"));
@@ -381,7 +381,7 @@ void TMainWindowTest::ExportsWriteTheirFiles() {
   const QString rtf = dir->filePath("zid.rtf");
   dialogs->savePath = rtf;
   dialogs->yes = false;
-  form->CmdWord();
+  form->Buttons[4]->click();
   QCOMPARE(dialogs->questions.last(),
            "Izvještaj je spremljen u datoteku:\n" + rtf + "\n\nOtvoriti ga u Wordu?");
   QVERIFY(dialogs->opened.isEmpty());
@@ -392,14 +392,14 @@ void TMainWindowTest::ExportsWriteTheirFiles() {
   QVERIFY(rtfText.contains("STATI\\u268?KI PRORA\\u268?UN"));
   QVERIFY(rtfText.contains("\r\n") && !rtfText.contains(QRegularExpression("[^\r]\n")));
   dialogs->yes = true;
-  form->CmdWord();
+  form->Buttons[4]->click();
   QCOMPARE(dialogs->opened, QStringList{rtf});
   QVERIFY(dialogs->errors.isEmpty());
 
   // An export that cannot be written keeps the file that was there.
   QFile::setPermissions(dir->path(), QFile::ReadOwner | QFile::ExeOwner);
   dialogs->savePath = dxf;
-  form->CmdDxf();
+  form->Buttons[5]->click();
   QFile::setPermissions(dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   QCOMPARE(dialogs->errors.size(), 1);
   QVERIFY(dialogs->errors[0].contains(dxf));
