@@ -223,9 +223,12 @@ TEST_F(ReportExport, WordReportCarriesVectorFiguresAndTheLogo) {
                 ("pdftotext -enc UTF-8 " + Quote(pdf) + " " + Quote(Path("pdf.txt"))).c_str())),
             0);
   const std::string text = Slurp(Path("pdf.txt"));
-  // Labels drawn only in the figures: the footing width (figure 1), the fictitious plane's
-  // label (figure 2, read upwards) and a bar mark's callout (figure 7).
-  for (const char *label : {"B = 3,60", "fiktivna ravnina", "Poz 1:"})
+  // A label of each of the eight figures that the report's text does not hold: the footing
+  // width, the fictitious plane (read upwards), the pressure legend, the contact resultant, the
+  // captions of the moment and shear diagrams, a bar mark's callout and the sliding plane.
+  for (const char *label :
+       {"B = 3,60", "fiktivna ravnina, ", "Tlak tla (G)", "= 287,4 kN/m ; x",
+        "crtano na vlačnoj strani", "poprečne sile (proračunske", "Poz 1:", "klizna ploha y"})
     EXPECT_NE(text.find(label), std::string::npos) << label;
   EXPECT_NE(text.find("Talvoren – statički proračun AB konzolnog potpornog zida"),
             std::string::npos);
