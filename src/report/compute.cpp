@@ -9,9 +9,9 @@
 #include "calc/internal_forces.h"
 #include "calc/seismic.h"
 #include "calc/structural_design.h"
-#include "input/fault.h"
 #include "calc/validation.h"
 #include "doc/format.h"
+#include "input/fault.h"
 
 #include <algorithm>
 #include <cfenv>
@@ -152,7 +152,7 @@ void ComputeAll(const TParamValues &params, TDoc *doc, TResults &results) {
   results.sched.clear();
   results.valid = false;
   results.geo = BuildGeo(in);
-  results.error = ValidateInput(in, results.geo);
+  results.error = ValidateParams(params, in, results.geo);
   if (doc) doc->Clear();
   if (!results.error.empty()) return;
   ThrowOnFloatingPointFault();
