@@ -1,23 +1,46 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build and the tests need, and the IFC checker's npm
-# package (web-ifc). Safe to run again.
+# Installs the Debian packages that are missing. "program" installs what building and running
+# the program needs; "test" (the default) adds the test libraries, the readers written by
+# others that the tests hand our files to, and the IFC checker's npm package (web-ifc).
+# Safe to run again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+WHAT=${1:-test}
+case "$WHAT" in
+program | test) ;;
+*)
+  echo "usage: $0 [program|test]" >&2
+  exit 64
+  ;;
+esac
+
+# The program: compiler and build tools; Qt 6 for the window and the figures' canvas; the
+# fonts that stand in for "Arial" and "Arial Narrow".
 PACKAGES=(
   cmake g++ make
-  libgtest-dev libgmock-dev libbenchmark-dev
-  # Readers written by others that the tests hand our files to: a browser for the report
-  # page, a word processor and a PDF text extractor for the RTF report, a font for its pages.
-  chromium
-  libreoffice-writer-nogui poppler-utils fonts-dejavu-core
+  qt6-base-dev fonts-liberation
 )
+if [ "$WHAT" = test ]; then
+  PACKAGES+=(
+    libgtest-dev libgmock-dev libbenchmark-dev python3
+    # Readers written by others that the tests hand our files to: a browser for the report
+    # page, a word processor and a PDF text extractor for the RTF report, a font for its
+    # pages, ezdxf for the DXF sheet.
+    chromium
+    libreoffice-writer-nogui poppler-utils fonts-dejavu-core
+    python3-ezdxf
+  )
+fi
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 # Node.js and npm run the IFC checker; any installed build of them serves (a Node.js build
 # that brings its own npm conflicts with Debian's npm package, so the commands are tested).
-command -v node >/dev/null 2>&1 || missing+=(nodejs)
+if [ "$WHAT" = test ]; then
+  command -v node >/dev/null 2>&1 || missing+=(nodejs)
+fi
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 if [ ${#missing[@]} -ne 0 ]; then
@@ -25,6 +48,8 @@ if [ ${#missing[@]} -ne 0 ]; then
   $SUDO apt-get update -q
   $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
+[ "$WHAT" = test ] || exit 0
+
 # Debian's nodejs comes without npm.
 if ! command -v npm >/dev/null 2>&1; then
   export DEBIAN_FRONTEND=noninteractive
