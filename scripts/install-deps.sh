@@ -25,10 +25,10 @@ if [ "$WHAT" = test ]; then
     libgtest-dev libgmock-dev libbenchmark-dev python3
     # Readers written by others that the tests hand our files to: a browser for the report
     # page, a word processor and a PDF text extractor for the RTF report, a font for its
-    # pages, ezdxf for the DXF sheet.
+    # pages, a CAD library that audits and renders the DXF sheet (tools/dxf-check).
     chromium
     libreoffice-writer-nogui poppler-utils fonts-dejavu-core
-    python3-ezdxf
+    python3-ezdxf python3-matplotlib
   )
 fi
 

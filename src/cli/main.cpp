@@ -6,6 +6,7 @@
 
 #include "calc/results.h"
 #include "doc/document.h"
+#include "draw/dxf_sheet.h"
 #include "ifc/ifc_model.h"
 #include "ifc/version.h"
 #include "input/fault.h"
@@ -106,6 +107,12 @@ int Run(const TCliOptions &o) {
     } catch (const TFault &f) {
       note(f);
     }
+    // The drawing sheet likewise, as the window's DXF command does.
+    try {
+      if (!o.dxf.empty() && results.valid) ExportDxf(o.dxf, params, results);
+    } catch (const TFault &f) {
+      note(f);
+    }
   }
 
   if (!o.json.empty()) {
@@ -122,7 +129,7 @@ int Run(const TCliOptions &o) {
   }
   if (o.text) Print(stdout, DocToPlainText(doc));
   // The summary stands in for every other output.
-  if (o.json.empty() && !o.text && o.save.empty() && o.ifc.empty())
+  if (o.json.empty() && !o.text && o.save.empty() && o.ifc.empty() && o.dxf.empty())
     Print(stdout, SummaryText(results));
   if (!results.valid) {
     Message(results.error);
