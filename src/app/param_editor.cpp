@@ -159,6 +159,10 @@ void TParamEditor::BuildEditors() {
         connect(field, &QLineEdit::textChanged, this, [this] {
           if (!updating_ && typed_) typed_();
         });
+        // Enter does not wait for the pause.
+        connect(field, &QLineEdit::returnPressed, this, [this] {
+          if (!updating_ && chosen_) chosen_();
+        });
         numbers_[i] = field;
         units_[i] = new TMarkupLabelView(d.unit, this);
         place(units_[i], 382, y, 60, 20);

@@ -30,7 +30,8 @@ bool ParamApplies(const TParamValues &params, int i);
 class TParamEditor : public QWidget {
 public:
   // updating is the window's flag that is set while values are written into the controls;
-  // typed runs after each keystroke in a number field, chosen after a choice.
+  // typed runs after each keystroke in a number field, chosen after a choice and after Enter
+  // in a number field.
   TParamEditor(bool &updating, std::function<void()> typed, std::function<void()> chosen,
                QWidget *parent = nullptr);
 

@@ -198,6 +198,13 @@ void TInputEditorTest::BurstOfKeysRecomputesOnce() {
   QCOMPARE(form->Results.geo.H, 4.35 + 0.5);
   QTest::qWait(600);
   QCOMPARE(spy->count(), 1);
+
+  // Enter computes at once.
+  TypeKeys(ParH, "4,4");
+  QTest::keyClick(form->Editor->NumberField(ParH), Qt::Key_Return);
+  QCOMPARE(spy->count(), 2);
+  QCOMPARE(form->Params[ParH], 4.4);
+  QVERIFY(!form->EditTimer->isActive());
 }
 
 void TInputEditorTest::ChoicesRecomputeAtOnceAndGreyOutRows() {
