@@ -383,7 +383,12 @@ void TInputEditorTest::ChoiceOutsideItsOptionsFromAFile() {
   QVERIFY(form->OpenFile(path));
   QCOMPARE(form->Editor->ChoiceList(ParCls)->currentIndex(), -1);
   QCOMPARE(form->Params[ParCls], 7.0); // reading the editors keeps it
-  // BADINPUT_PENDING
+  // and so does the file saved again.
+  dialogs->savePath = dir->filePath("again.pzid");
+  QVERIFY(form->CmdSave());
+  TParamValues saved;
+  LoadParams(saved, dialogs->savePath.toStdString());
+  QCOMPARE(saved[ParCls], 7.0);
   // Choosing a class puts the list right again.
   form->Editor->ChoiceList(ParCls)->setCurrentIndex(2);
   QCOMPARE(form->Params[ParCls], 2.0);
