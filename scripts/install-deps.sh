@@ -9,6 +9,9 @@ PACKAGES=(
   # Qt's GUI library for the canvas that draws the figures as bitmaps and measures the texts
   # of the metafile pictures; the fonts that "Arial Narrow" and "Arial" resolve to.
   qt6-base-dev fonts-liberation
+  # The program window: Qt Widgets (in qt6-base-dev), Qt WebEngine for the report page, and
+  # the Croatian texts of Qt's own dialogs.
+  qt6-webengine-dev qt6-translations-l10n
   # Readers written by others that the tests hand our files to: a browser for the report
   # page, a word processor and a PDF text extractor for the RTF report, a font for its pages,
   # a CAD library that audits and renders the DXF sheet (tools/dxf-check).
@@ -17,6 +20,11 @@ PACKAGES=(
   python3-ezdxf python3-matplotlib
   # Java for the Nu HTML checker that validates the report page (tools/html-check).
   default-jre-headless
+  # The desktop's checker of the program's desktop entry.
+  desktop-file-utils
+  # A virtual X display for running the program window by hand on a machine without one
+  # (xvfb-run); the window's tests need none (offscreen platform).
+  xvfb
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
