@@ -139,8 +139,9 @@ protected:
     return (dir_ / ("wall" + std::to_string(n) + ".json")).string();
   }
 
-  // Starts talvoren-cli on wall n with its JSON written to a file; standard output and error
-  // go to /dev/null.
+  // Starts talvoren-cli on wall n with its JSON on standard output, which goes to a file (not
+  // through --json PATH: the synced write of a file may wait on a busy disk for seconds, which
+  // says nothing about the calculation); standard error goes to /dev/null.
   TChild Start(const TWall &w, size_t n) {
     std::vector<std::string> args = {TALVOREN_CLI};
     if (w.inFile) {
@@ -157,7 +158,7 @@ protected:
       }
     }
     args.push_back("--json");
-    args.push_back(Json(n));
+    args.push_back("-");
     std::vector<char *> argv;
     for (std::string &a : args)
       argv.push_back(a.data());
@@ -165,7 +166,8 @@ protected:
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    const std::string json = Json(n);
+    posix_spawn_file_actions_addopen(&actions, 1, json.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     TChild c;
     c.wall = n;
@@ -186,7 +188,7 @@ protected:
     EXPECT_TRUE(documented) << what << ": exit status " << status;
     if (status == 64 || !documented) {
       // A usage error is found before anything is written.
-      EXPECT_FALSE(fs::exists(Json(n))) << what;
+      EXPECT_EQ(Slurp(Json(n)), "") << what;
       return false;
     }
     const std::string json = Slurp(Json(n));
