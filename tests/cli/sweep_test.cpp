@@ -36,6 +36,8 @@ using Clock = std::chrono::steady_clock;
 // a run is taken for hung and killed.
 constexpr double MaxSeconds = 2.0;
 constexpr double KillSeconds = 10.0;
+// Valid results read by Python at a time.
+constexpr size_t BatchSize = 500;
 
 long EnvOr(const char *name, long fallback) {
   const char *v = std::getenv(name);
@@ -254,8 +256,10 @@ TEST_F(Sweep, RandomWallsEndQuicklyWithDocumentedResults) {
   std::vector<std::string> kept;
   size_t next = 0, finished = 0;
   int statuses[256] = {};
+  double slowest = 0;
   while (finished < pending.size()) {
-    while (running.size() < parallel && next < pending.size()) {
+    // No new run starts while a batch waits for the reader, so that no run's time includes it.
+    while (running.size() < parallel && next < pending.size() && kept.size() < BatchSize) {
       TChild c = Start(pending[next], next);
       ++next;
       if (c.pid < 0) {
@@ -281,6 +285,7 @@ TEST_F(Sweep, RandomWallsEndQuicklyWithDocumentedResults) {
       } else {
         const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
         ++statuses[status & 255];
+        slowest = std::max(slowest, seconds);
         if (Check(pending[c.wall], c.wall, status, seconds))
           kept.push_back(Json(c.wall));
         else
@@ -291,7 +296,7 @@ TEST_F(Sweep, RandomWallsEndQuicklyWithDocumentedResults) {
       running.erase(running.begin() + static_cast<long>(k));
     }
     // The kept results are read in batches, so that a long run by hand needs little disk.
-    if (kept.size() >= 500 || finished == pending.size()) {
+    if ((kept.size() >= BatchSize && running.empty()) || finished == pending.size()) {
       ReadWithPython(kept);
       for (const std::string &f : kept)
         fs::remove(f);
@@ -301,8 +306,8 @@ TEST_F(Sweep, RandomWallsEndQuicklyWithDocumentedResults) {
   }
   // The sweep reaches every kind of answer, so it cannot pass on nothing.
   std::printf("%ld walls: %d all satisfied, %d a check not satisfied, %d invalid, %d fault, "
-              "%d usage\n",
-              walls, statuses[0], statuses[1], statuses[2], statuses[3], statuses[64]);
+              "%d usage; slowest %.3f s\n",
+              walls, statuses[0], statuses[1], statuses[2], statuses[3], statuses[64], slowest);
   if (walls >= 100) {
     EXPECT_GT(statuses[0] + statuses[1], walls / 10);
     EXPECT_GT(statuses[2], walls / 10);
