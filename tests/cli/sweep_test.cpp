@@ -36,6 +36,8 @@ using Clock = std::chrono::steady_clock;
 // a run is taken for hung and killed.
 constexpr double MaxSeconds = 2.0;
 constexpr double KillSeconds = 10.0;
+// Valid results read by Python at a time.
+constexpr size_t BatchSize = 500;
 
 long EnvOr(const char *name, long fallback) {
   const char *v = std::getenv(name);
@@ -139,8 +141,9 @@ protected:
     return (dir_ / ("wall" + std::to_string(n) + ".json")).string();
   }
 
-  // Starts talvoren-cli on wall n with its JSON written to a file; standard output and error
-  // go to /dev/null.
+  // Starts talvoren-cli on wall n with its JSON on standard output, which goes to a file (not
+  // through --json PATH: the synced write of a file may wait on a busy disk for seconds, which
+  // says nothing about the calculation); standard error goes to /dev/null.
   TChild Start(const TWall &w, size_t n) {
     std::vector<std::string> args = {TALVOREN_CLI};
     if (w.inFile) {
@@ -157,7 +160,7 @@ protected:
       }
     }
     args.push_back("--json");
-    args.push_back(Json(n));
+    args.push_back("-");
     std::vector<char *> argv;
     for (std::string &a : args)
       argv.push_back(a.data());
@@ -165,7 +168,8 @@ protected:
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    const std::string json = Json(n);
+    posix_spawn_file_actions_addopen(&actions, 1, json.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     TChild c;
     c.wall = n;
@@ -186,7 +190,7 @@ protected:
     EXPECT_TRUE(documented) << what << ": exit status " << status;
     if (status == 64 || !documented) {
       // A usage error is found before anything is written.
-      EXPECT_FALSE(fs::exists(Json(n))) << what;
+      EXPECT_EQ(Slurp(Json(n)), "") << what;
       return false;
     }
     const std::string json = Slurp(Json(n));
@@ -252,8 +256,10 @@ TEST_F(Sweep, RandomWallsEndQuicklyWithDocumentedResults) {
   std::vector<std::string> kept;
   size_t next = 0, finished = 0;
   int statuses[256] = {};
+  double slowest = 0;
   while (finished < pending.size()) {
-    while (running.size() < parallel && next < pending.size()) {
+    // No new run starts while a batch waits for the reader, so that no run's time includes it.
+    while (running.size() < parallel && next < pending.size() && kept.size() < BatchSize) {
       TChild c = Start(pending[next], next);
       ++next;
       if (c.pid < 0) {
@@ -279,6 +285,7 @@ TEST_F(Sweep, RandomWallsEndQuicklyWithDocumentedResults) {
       } else {
         const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
         ++statuses[status & 255];
+        slowest = std::max(slowest, seconds);
         if (Check(pending[c.wall], c.wall, status, seconds))
           kept.push_back(Json(c.wall));
         else
@@ -289,7 +296,7 @@ TEST_F(Sweep, RandomWallsEndQuicklyWithDocumentedResults) {
       running.erase(running.begin() + static_cast<long>(k));
     }
     // The kept results are read in batches, so that a long run by hand needs little disk.
-    if (kept.size() >= 500 || finished == pending.size()) {
+    if ((kept.size() >= BatchSize && running.empty()) || finished == pending.size()) {
       ReadWithPython(kept);
       for (const std::string &f : kept)
         fs::remove(f);
@@ -299,8 +306,8 @@ TEST_F(Sweep, RandomWallsEndQuicklyWithDocumentedResults) {
   }
   // The sweep reaches every kind of answer, so it cannot pass on nothing.
   std::printf("%ld walls: %d all satisfied, %d a check not satisfied, %d invalid, %d fault, "
-              "%d usage\n",
-              walls, statuses[0], statuses[1], statuses[2], statuses[3], statuses[64]);
+              "%d usage; slowest %.3f s\n",
+              walls, statuses[0], statuses[1], statuses[2], statuses[3], statuses[64], slowest);
   if (walls >= 100) {
     EXPECT_GT(statuses[0] + statuses[1], walls / 10);
     EXPECT_GT(statuses[2], walls / 10);
