@@ -418,9 +418,9 @@ void TMainForm::CmdNew() {
 
 void TMainForm::CmdOpen() {
   if (!ConfirmDiscardEdits()) return;
-  TFileDialogSpec spec{OpenFilter, QStringLiteral("pzid"), {}, {}};
-  if (!FileName.isEmpty()) spec.directory = QFileInfo(FileName).absolutePath();
-  const QString path = dialogs_.AskOpenPath(this, spec);
+  TFileDialogRequest request{OpenFilter, QStringLiteral("pzid"), {}, {}};
+  if (!FileName.isEmpty()) request.directory = QFileInfo(FileName).absolutePath();
+  const QString path = dialogs_.AskOpenPath(this, request);
   if (path.isEmpty()) return;
   OpenFile(path);
 }
@@ -438,12 +438,12 @@ bool TMainForm::OpenFile(const QString &path) {
 
 bool TMainForm::CmdSave() {
   Editor->ReadEditors(Params);
-  TFileDialogSpec spec{SaveFilter, QStringLiteral("pzid"), {}, {}};
+  TFileDialogRequest request{SaveFilter, QStringLiteral("pzid"), {}, {}};
   if (!FileName.isEmpty()) {
-    spec.initialName = QFileInfo(FileName).fileName();
-    spec.directory = QFileInfo(FileName).absolutePath();
+    request.initialName = QFileInfo(FileName).fileName();
+    request.directory = QFileInfo(FileName).absolutePath();
   }
-  const QString path = dialogs_.AskSavePath(this, spec);
+  const QString path = dialogs_.AskSavePath(this, request);
   if (path.isEmpty()) {
     UpdateTitle();
     return false;
@@ -472,9 +472,9 @@ bool TMainForm::RecomputeForExport() {
 
 QString TMainForm::AskExportPath(const QString &filter, const QString &suffix,
                                  const QString &name) {
-  TFileDialogSpec spec{filter, suffix, name, {}};
-  if (!FileName.isEmpty()) spec.directory = QFileInfo(FileName).absolutePath();
-  return dialogs_.AskSavePath(this, spec);
+  TFileDialogRequest request{filter, suffix, name, {}};
+  if (!FileName.isEmpty()) request.directory = QFileInfo(FileName).absolutePath();
+  return dialogs_.AskSavePath(this, request);
 }
 
 void TMainForm::CmdWord() {
