@@ -11,6 +11,7 @@ struct TWallInput;
 struct TResults;
 struct TGeo;
 struct TSectionData;
+class TDoc;
 
 // Bar diameters in mm, ascending (also the index of TResults::massByDia).
 constexpr std::array<int, 10> BarDiameters = {8, 10, 12, 14, 16, 18, 20, 22, 25, 28};
@@ -43,5 +44,5 @@ TBarChoice SelectDiameter(int start, const TSectionData &sec, const TMaterial &m
 void SelectReinforcement(const TWallInput &input, TResults &results);
 
 // Section 11 up to the anchorage lengths. Report pass only.
-void ReportReinforcementChoice(const TWallInput &input, const TGeo &geo, const TResults &results,
-                               const TMaterial &mat);
+void ReportReinforcementChoice(TDoc &doc, const TWallInput &input, const TGeo &geo,
+                               const TResults &results, const TMaterial &mat);

@@ -4,9 +4,8 @@
 
 #include "calc/internal_forces.h"
 #include "calc/section_design.h"
-#include "input/fault.h"
-#include "doc/document.h"
 #include "doc/format.h"
+#include "input/fault.h"
 
 #include <algorithm>
 #include <climits>
@@ -76,49 +75,53 @@ std::string Int(int v) {
   return std::to_string(v);
 }
 
-void ReportAnchorage(const TWallInput &in, const TMaterial &mat, const TResults &res,
+void ReportAnchorage(TDoc &doc, const TWallInput &in, const TMaterial &mat, const TResults &res,
                      const TBarDetails &d, bool key) {
-  AddHeading("11.1 Duljine sidrenja i preklopa" + Paren("HRN EN 1992-1-1, 8.4 i 8.7"));
-  AddEq(R"(f_{ctd} = \alpha_{ct}\cdot f_{ctk,0,05}/\gamma_c = 1,0\cdot )" + F1(mat.fctk05) + "/" +
-        F2(in.gmc) + " = " + F3(mat.fctk05 / in.gmc) + " MPa" + Ref("HRN EN 1992-1-1, (3.16)") +
-        R"( ; f_{bd} = 2,25\eta_1\eta_2 f_{ctd})" + Ref("HRN EN 1992-1-1, (8.2)"));
-  AddEq(R"(l_{b,rqd} = (\O/4)(\sigma_{sd}/f_{bd}), \sigma_{sd} = f_{yd})" +
-        Ref("HRN EN 1992-1-1, (8.3)") + R"( \to Poz 1 (\O)" + Int(res.phS) + "): " + F0(d.lb1) +
-        R"( mm ; Poz 3 (\O)" + Int(res.phH) + R"(, \eta_1 = 0,7): )" + F0(d.lb3) +
-        R"( mm ; Poz 4 (\O)" + Int(res.phF) + "): " + F0(d.lb4) + " mm");
-  AddEq(
+  doc.AddHeading("11.1 Duljine sidrenja i preklopa" + Paren("HRN EN 1992-1-1, 8.4 i 8.7"));
+  doc.AddEq(R"(f_{ctd} = \alpha_{ct}\cdot f_{ctk,0,05}/\gamma_c = 1,0\cdot )" + F1(mat.fctk05) +
+            "/" + F2(in.gmc) + " = " + F3(mat.fctk05 / in.gmc) + " MPa" +
+            Ref("HRN EN 1992-1-1, (3.16)") + R"( ; f_{bd} = 2,25\eta_1\eta_2 f_{ctd})" +
+            Ref("HRN EN 1992-1-1, (8.2)"));
+  doc.AddEq(R"(l_{b,rqd} = (\O/4)(\sigma_{sd}/f_{bd}), \sigma_{sd} = f_{yd})" +
+            Ref("HRN EN 1992-1-1, (8.3)") + R"( \to Poz 1 (\O)" + Int(res.phS) + "): " + F0(d.lb1) +
+            R"( mm ; Poz 3 (\O)" + Int(res.phH) + R"(, \eta_1 = 0,7): )" + F0(d.lb3) +
+            R"( mm ; Poz 4 (\O)" + Int(res.phF) + "): " + F0(d.lb4) + " mm");
+  doc.AddEq(
       R"(Preklop U vilice Poz 7 s Poz 1 i Poz 4 (100 % nastavljenih šipki, \alpha_6 = 1,5): )"
       R"(l_0 = \alpha_6\cdot l_{b,rqd} \ge l_{0,min} = max(0,3\alpha_6 l_{b,rqd}; 15\O; 200 mm))" +
       Ref("HRN EN 1992-1-1, (8.10), (8.11)") + R"( \to stražnje lice )" + F0(d.l0Back) +
       " mm, prednje lice " + F0(d.l0Front) + R"( mm \to krak U vilice = \bf )" +
       F0(100.0 * d.legU) + R"( cm\bf )");
-  AddNote(R"(Konzervativno je uzeto l_{bd} = l_{b,rqd} (\alpha_1…\alpha_5 = 1,0) \ge )"
-          R"(l_{b,min} = max(0,3l_{b,rqd}; 10\O; 100 mm) [HRN EN 1992-1-1, (8.4), (8.6)]. )"
-          R"(Najmanji promjer trna \O_{m,min} = 4\O za \O \le 16 mm, 7\O za \O > 16 mm )"
-          R"((HRN EN 1992-1-1, Tablica 8.1N).)");
+  doc.AddNote(R"(Konzervativno je uzeto l_{bd} = l_{b,rqd} (\alpha_1…\alpha_5 = 1,0) \ge )"
+              R"(l_{b,min} = max(0,3l_{b,rqd}; 10\O; 100 mm) [HRN EN 1992-1-1, (8.4), (8.6)]. )"
+              R"(Najmanji promjer trna \O_{m,min} = 4\O za \O \le 16 mm, 7\O za \O > 16 mm )"
+              R"((HRN EN 1992-1-1, Tablica 8.1N).)");
   if (key)
-    AddEq(R"(Poz 8 (zub): l_{b,rqd} = (\O/4)(f_{yd}/f_{bd}) = )" + F0(1000.0 * d.lb8) +
-          " mm ; krakovi ulaze u ploču " + F0(100.0 * d.legIn) + " cm" +
-          " (ograničeno debljinom ploče)" + " ; horizontalna kuka " + F0(100.0 * d.hook) + " cm");
+    doc.AddEq(R"(Poz 8 (zub): l_{b,rqd} = (\O/4)(f_{yd}/f_{bd}) = )" + F0(1000.0 * d.lb8) +
+              " mm ; krakovi ulaze u ploču " + F0(100.0 * d.legIn) + " cm" +
+              " (ograničeno debljinom ploče)" + " ; horizontalna kuka " + F0(100.0 * d.hook) +
+              " cm");
 }
 
-void ReportDistribution(const TResults &res, const TBarDetails &d) {
-  AddHeading("11.3 Razdjelna (uzdužna) armatura" + Paren("HRN EN 1992-1-1, 9.3.1.1(2) i 9.6.3(1)"));
-  AddEq(R"(Temelj: A_{s,req} = 0,2\cdot max(A_{s,Poz2}; A_{s,Poz3}) = 0,2\cdot )" +
-        F0(std::max(d.As3, d.As2)) + " = " + F0(d.AsReqF) + R"( mm^2/m \to Poz 6: \O)" +
-        Int(res.phD) + "/" + F1(res.sDF / 10.0) +
-        " cm (A_s = " + F0(BarArea(res.phD, res.sDF / 1000.0)) + " mm^2/m)");
-  AddEq(R"(Zid (po licu): A_{s,req} = max{0,2 A_{s,Poz1}; \half  max(0,25 A_{s,v}; 0,001 A_c)} )"
-        "= max{" +
-        F0(0.2 * d.As1) + "; " + F0(0.5 * std::max(0.001 * d.Ac, 0.25 * d.Asv)) +
-        "} = " + F0(d.AsReqW) + R"( mm^2/m \to Poz 5: \O)" + Int(res.phD) + "/" +
-        F1(res.sDW / 10.0) + " cm (A_s = " + F0(BarArea(res.phD, res.sDW / 1000.0)) + " mm^2/m)");
+void ReportDistribution(TDoc &doc, const TResults &res, const TBarDetails &d) {
+  doc.AddHeading("11.3 Razdjelna (uzdužna) armatura" +
+                 Paren("HRN EN 1992-1-1, 9.3.1.1(2) i 9.6.3(1)"));
+  doc.AddEq(R"(Temelj: A_{s,req} = 0,2\cdot max(A_{s,Poz2}; A_{s,Poz3}) = 0,2\cdot )" +
+            F0(std::max(d.As3, d.As2)) + " = " + F0(d.AsReqF) + R"( mm^2/m \to Poz 6: \O)" +
+            Int(res.phD) + "/" + F1(res.sDF / 10.0) +
+            " cm (A_s = " + F0(BarArea(res.phD, res.sDF / 1000.0)) + " mm^2/m)");
+  doc.AddEq(
+      R"(Zid (po licu): A_{s,req} = max{0,2 A_{s,Poz1}; \half  max(0,25 A_{s,v}; 0,001 A_c)} )"
+      "= max{" +
+      F0(0.2 * d.As1) + "; " + F0(0.5 * std::max(0.001 * d.Ac, 0.25 * d.Asv)) +
+      "} = " + F0(d.AsReqW) + R"( mm^2/m \to Poz 5: \O)" + Int(res.phD) + "/" + F1(res.sDW / 10.0) +
+      " cm (A_s = " + F0(BarArea(res.phD, res.sDW / 1000.0)) + " mm^2/m)");
 }
 
 } // namespace
 
 TBarDetails GenerateBars(const TWallInput &in, const TGeo &geo, const TMaterial &mat, TResults &res,
-                         bool report) {
+                         TDoc *doc) {
   TBarDetails d;
   res.bars.clear();
   res.distPts.clear();
@@ -254,9 +257,9 @@ TBarDetails GenerateBars(const TWallInput &in, const TGeo &geo, const TMaterial 
     AddDistRow(res, xk2b - dk, yk + dk + 0.03, keyX(-0.03, a8) - dk, -0.03, sF);
   }
 
-  if (report) {
-    ReportAnchorage(in, mat, res, d, geo.hasKey);
-    ReportDistribution(res, d);
+  if (doc) {
+    ReportAnchorage(*doc, in, mat, res, d, geo.hasKey);
+    ReportDistribution(*doc, res, d);
   }
   return d;
 }

@@ -5,6 +5,7 @@
 #include "calc/geometry.h"
 #include "calc/materials.h"
 #include "calc/results.h"
+#include "doc/document.h"
 #include "input/wall_input.h"
 
 #include <string>
@@ -48,7 +49,7 @@ struct TBarDetails {
 };
 
 // Shapes the bar marks (Poz 2, 3, 1, 4, 7 and 8 with a key) into res.bars, places the
-// distribution bars into res.distPts and sets res.sDW and res.sDF from the bars in use. With
-// report set it writes subsections 11.1 and 11.3.
+// distribution bars into res.distPts and sets res.sDW and res.sDF from the bars in use. With a
+// document it writes subsections 11.1 and 11.3 into it.
 TBarDetails GenerateBars(const TWallInput &in, const TGeo &geo, const TMaterial &mat, TResults &res,
-                         bool report);
+                         TDoc *doc);

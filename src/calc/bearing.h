@@ -2,6 +2,7 @@
 // resultant on the footing base.
 #pragma once
 
+#include "calc/calc_pass.h"
 #include "calc/geometry.h"
 #include "calc/results.h"
 #include "input/wall_input.h"
@@ -25,5 +26,5 @@ struct TBearingCheck {
   double etaE[2] = {0, 0}; // eccentricity utilisation per combination
   double eta = 0, Vd = 0, Rd = 0;
 };
-// Subsection 7.3 with its check rows (report only when Reporting()).
-TBearingCheck BearingCheck(const TWallInput &in, const TGeo &geo);
+// Subsection 7.3 with its check rows (report pass only).
+TBearingCheck BearingCheck(TCalcPass &pass, const TWallInput &in, const TGeo &geo);

@@ -8,6 +8,7 @@ struct TMaterial;
 struct TWallInput;
 struct TGeo;
 struct TResults;
+class TDoc;
 
 struct TCrackResult {
   double alphaEff = 0; // long-term modular ratio
@@ -29,12 +30,12 @@ TCrackResult CrackWidth(int dia, const TMaterial &mat, double phi, double c, dou
                         double d, double h, double M);
 
 // One crack-width block and its check row (skipped when |Mqp| < 0,01). Report pass only.
-void ReportCrack(const std::string &title, int dia, const TMaterial &mat, const TWallInput &input,
-                 double s, double As, double d, double h, double Mqp);
+void ReportCrack(TDoc &doc, TResults &res, const std::string &title, int dia, const TMaterial &mat,
+                 const TWallInput &input, double s, double As, double d, double h, double Mqp);
 
 // Subsection 10.1 with its check row. Report pass only.
-void ReportResultantCore(const TWallInput &input, const TGeo &geo);
+void ReportResultantCore(TDoc &doc, TResults &res, const TWallInput &input, const TGeo &geo);
 
 // Section 10: the resultant in the core and the crack widths of the four sections with the
 // bars in use. Report pass only.
-void ReportServiceability(const TWallInput &input, const TGeo &geo, const TResults &res);
+void ReportServiceability(TDoc &doc, TResults &res, const TWallInput &input, const TGeo &geo);

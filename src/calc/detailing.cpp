@@ -4,11 +4,10 @@
 #include "calc/bar_shapes.h"
 #include "calc/materials.h"
 #include "calc/schedule.h"
-#include "doc/document.h"
 
-void ReinforcementDetailing(const TWallInput &in, const TGeo &geo, TResults &res) {
+void ReinforcementDetailing(TCalcPass &pass, const TWallInput &in, const TGeo &geo) {
   const TMaterial mat = MaterialProps(in);
-  GenerateBars(in, geo, mat, res, Reporting());
-  BuildSchedule(in, geo, res);
-  ReportSchedule(in, geo, res);
+  GenerateBars(in, geo, mat, pass.res, pass.doc);
+  BuildSchedule(in, geo, pass.res);
+  if (pass.doc) ReportSchedule(*pass.doc, in, geo, pass.res);
 }

@@ -2,6 +2,7 @@
 // parameter sets (characteristic, EQU, GEO M2, seismic) that every earth-pressure evaluation takes.
 #pragma once
 
+#include "calc/calc_pass.h"
 #include "calc/geometry.h"
 #include "calc/results.h"
 #include "input/wall_input.h"
@@ -96,4 +97,4 @@ struct TCover {
 TCover CoverCheck(const TWallInput &in, const TGeo &geo, const TResults &res);
 
 // Report section 3 (materials, cover with its check row, crack-width limit, soils).
-void MaterialsSection(const TWallInput &in, const TGeo &geo, const TResults &res);
+void MaterialsSection(TCalcPass &pass, const TWallInput &in, const TGeo &geo);

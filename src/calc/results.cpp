@@ -1,10 +1,8 @@
-// The current results reference and the check recorder.
+// The check recorder.
 #include "calc/results.h"
 
-TResults *CurrentResults = nullptr;
-
-void AddCheck(const std::string &name, const std::string &combo, const std::string &unit, double Ed,
-              double Rd, double eta, const std::string &clause, int decimals) {
-  if (!CurrentResults) return;
-  CurrentResults->checks.push_back(TCheck{name, combo, unit, clause, Ed, Rd, eta, decimals});
+void AddCheck(TResults &res, const std::string &name, const std::string &combo,
+              const std::string &unit, double Ed, double Rd, double eta, const std::string &clause,
+              int decimals) {
+  res.checks.push_back(TCheck{name, combo, unit, clause, Ed, Rd, eta, decimals});
 }

@@ -7,6 +7,8 @@
 
 struct TMaterial;
 struct TWallInput;
+struct TResults;
+class TDoc;
 
 // Largest μ_Ed for which the section is designed without compression reinforcement; the report
 // text states it rounded to 0,295.
@@ -38,7 +40,7 @@ TBendResult DesignBending(const TMaterial &mat, double d, double h, double MEd);
 TShearResult ShearResistance(const TMaterial &mat, double gammaC, double d, double AsProv);
 
 // Writes the design block of one section (s in m, AsProv = BarArea(dia, s)) and records its
-// bending and shear check rows. Report pass only.
-void ReportSectionDesign(const std::string &title, int dia, const TMaterial &mat,
-                         const std::string &combo, const TWallInput &input, double s, double AsProv,
-                         double d, double h, double VEd, double MEd);
+// bending and shear check rows into res. Report pass only.
+void ReportSectionDesign(TDoc &doc, TResults &res, const std::string &title, int dia,
+                         const TMaterial &mat, const std::string &combo, const TWallInput &input,
+                         double s, double AsProv, double d, double h, double VEd, double MEd);

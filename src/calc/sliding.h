@@ -1,6 +1,7 @@
 // Sliding in design approach 3: on the footing base, or through the bottom of the shear key.
 #pragma once
 
+#include "calc/calc_pass.h"
 #include "calc/geometry.h"
 #include "calc/results.h"
 #include "input/wall_input.h"
@@ -15,6 +16,6 @@ struct TSliding {
          Hp = 0, Ep = 0, phiD = 0;
 };
 
-// Runs the variant that geo.hasKey selects; writes subsection 7.2 and the check row only while
-// reporting; fills slideHd, slideRpd, slideRd of res with a key.
-TSliding SlidingCheck(const TWallInput &in, const TGeo &geo, TResults &res);
+// Runs the variant that geo.hasKey selects; writes subsection 7.2 and the check row only in the
+// report pass; fills slideHd, slideRpd, slideRd of the results with a key.
+TSliding SlidingCheck(TCalcPass &pass, const TWallInput &in, const TGeo &geo);

@@ -3,10 +3,11 @@
 #include "calc/materials.h"
 #include "calc/results.h"
 #include "calc/section_design.h"
-#include "input/wall_input.h"
 #include "doc/document.h"
+#include "input/wall_input.h"
 
 #include "material_fixture.h"
+#include "report_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -56,18 +57,15 @@ TEST(CrackWidth, NegligibleMomentSkipsTheCheck) {
   in.cnom = 40;
   in.crp = 2;
   in.wmax = 0.3;
-  TDoc doc;
-  TResults res;
-  CurrentDoc = &doc;
-  CurrentResults = &res;
-  ReportCrack("Prednja peta", 16, C25(), in, 0.15, BarArea(16, 0.15), 0.452, 0.5, -0.009);
+  TReportCapture cap;
+  TDoc &doc = cap.doc;
+  TResults &res = cap.res;
+  ReportCrack(doc, res, "Prednja peta", 16, C25(), in, 0.15, BarArea(16, 0.15), 0.452, 0.5, -0.009);
   EXPECT_EQ(doc.Count(), 2);
   EXPECT_EQ(doc.Item(0).text, "Prednja peta (M_{qp} = -0,01 kNm/m)");
   EXPECT_EQ(doc.Item(1).text, "Moment je zanemariv – pukotine nisu mjerodavne.");
   EXPECT_TRUE(res.checks.empty());
-  ReportCrack("Prednja peta", 16, C25(), in, 0.15, BarArea(16, 0.15), 0.452, 0.5, 150);
-  CurrentDoc = nullptr;
-  CurrentResults = nullptr;
+  ReportCrack(doc, res, "Prednja peta", 16, C25(), in, 0.15, BarArea(16, 0.15), 0.452, 0.5, 150);
   EXPECT_EQ(doc.Count(), 2 + 6);
   EXPECT_EQ(doc.Item(5).text, "\\epsilon_{sm} – \\epsilon_{cm} = max{[\\sigma_s – k_t "
                               "f_{ct,eff}/\\rho_{p,eff}(1+\\alpha_e\\rho_{p,eff})]/E_s; "
@@ -86,17 +84,14 @@ TEST(CrackWidth, UnlimitableCrackWidthFailsWithoutAnArithmeticFault) {
   in.cnom = 40;
   in.crp = 2;
   in.wmax = 0; // not validated: a zero limit must not divide by zero
-  TDoc doc;
-  TResults res;
-  CurrentDoc = &doc;
-  CurrentResults = &res;
+  TReportCapture cap;
+  TDoc &doc = cap.doc;
+  TResults &res = cap.res;
   std::feclearexcept(FE_ALL_EXCEPT);
-  ReportCrack("Zid – dno", 16, C25(), in, 0.15, BarArea(16, 0.15), 0.452, 0.5, 150);
+  ReportCrack(doc, res, "Zid – dno", 16, C25(), in, 0.15, BarArea(16, 0.15), 0.452, 0.5, 150);
   // No effective depth: the crack width cannot be limited.
   in.wmax = 0.3;
-  ReportCrack("Posmični zub", 16, C25(), in, 0.15, BarArea(16, 0.15), -0.01, 0.5, 150);
-  CurrentDoc = nullptr;
-  CurrentResults = nullptr;
+  ReportCrack(doc, res, "Posmični zub", 16, C25(), in, 0.15, BarArea(16, 0.15), -0.01, 0.5, 150);
   EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW));
   ASSERT_EQ(res.checks.size(), 2u);
   EXPECT_NEAR(res.checks[0].Ed, 0.329940, 1e-6);

@@ -23,7 +23,7 @@ struct TRun {
 TRun Analyse(const TWallInput &in) {
   TReportCapture cap;
   CopyBars(in, cap.res);
-  GeotechnicalAnalysis(in, BuildGeo(in), cap.res);
+  GeotechnicalAnalysis(cap.pass, in, BuildGeo(in));
   TRun r;
   for (int i = 0; i < cap.doc.Count(); ++i) {
     const TDocItem &it = cap.doc.Item(i);
@@ -92,11 +92,10 @@ TEST(Geotechnics, DefaultWallInReportOrder) {
 
 TEST(Geotechnics, NothingIsRecordedWithoutAReport) {
   TWallInput in = DefaultWall();
-  TResults res;
+  TSilentPass silent;
+  TResults &res = silent.res;
   CopyBars(in, res);
-  CurrentResults = &res;
-  GeotechnicalAnalysis(in, BuildGeo(in), res);
-  CurrentResults = nullptr;
+  GeotechnicalAnalysis(silent.pass, in, BuildGeo(in));
   EXPECT_TRUE(res.checks.empty());
   EXPECT_NEAR(res.Vk, 287.44, 1e-11); // values are computed in both passes
   EXPECT_NEAR(res.slideRd, 135.94982258661952, 1e-10);

@@ -99,7 +99,7 @@ TEST(Materials, SectionThreeOfTheDefaultWall) {
   TReportCapture cap;
   TWallInput in = DefaultWall();
   CopyBars(in, cap.res);
-  MaterialsSection(in, BuildGeo(in), cap.res);
+  MaterialsSection(cap.pass, in, BuildGeo(in));
   const std::vector<std::string> t = cap.Texts();
   ASSERT_EQ(t.size(), 9u);
   EXPECT_EQ(cap.doc.Item(0).kind, dkHeading);
@@ -143,7 +143,7 @@ TEST(Materials, CrackWidthAboveTheRecommendedValueWritesARedNote) {
   in.wmax = 0.31;
   in.drn = true;
   CopyBars(in, cap.res);
-  MaterialsSection(in, BuildGeo(in), cap.res);
+  MaterialsSection(cap.pass, in, BuildGeo(in));
   ASSERT_EQ(cap.doc.Count(), 9);
   EXPECT_EQ(cap.doc.Item(7).kind, dkNote);
   EXPECT_EQ(
@@ -157,12 +157,10 @@ TEST(Materials, CrackWidthAboveTheRecommendedValueWritesARedNote) {
 
 TEST(Materials, NothingIsWrittenOutsideTheReportPass) {
   TWallInput in = DefaultWall();
-  TResults res;
-  CopyBars(in, res);
-  CurrentResults = &res;
-  MaterialsSection(in, BuildGeo(in), res);
-  CurrentResults = nullptr;
-  EXPECT_TRUE(res.checks.empty());
+  TSilentPass silent;
+  CopyBars(in, silent.res);
+  MaterialsSection(silent.pass, in, BuildGeo(in));
+  EXPECT_TRUE(silent.res.checks.empty());
 }
 
 } // namespace

@@ -35,8 +35,6 @@ TEST(ComputeAll, DefaultWallStartsWithSummaryThenOpeningSections) {
   ComputeAll(Defaults(), &doc, res);
   ASSERT_TRUE(res.valid);
   EXPECT_EQ(res.error, "");
-  EXPECT_EQ(CurrentDoc, nullptr);
-  EXPECT_EQ(CurrentResults, nullptr);
 
   ASSERT_GE(doc.Count(), 15);
   EXPECT_EQ(doc.Item(0).kind, dkTitle);
@@ -135,7 +133,6 @@ TEST(ComputeAll, InvalidInputLeavesAnEmptyDocumentAndTheMessage) {
   EXPECT_EQ(doc.Count(), 0);
   EXPECT_TRUE(res.checks.empty());
   EXPECT_EQ(res.geo.B, 1.0 + 0.4 + 2.2);
-  EXPECT_EQ(CurrentResults, nullptr);
 }
 
 TEST(ComputeAll, EnteredBarsAreCopiedInMillimetres) {
@@ -184,8 +181,6 @@ TEST(ComputeAll, ArithmeticFaultAbortsCleanly) {
     }
     EXPECT_FALSE(res.valid);
     EXPECT_EQ(doc.Count(), 0);
-    EXPECT_EQ(CurrentDoc, nullptr);
-    EXPECT_EQ(CurrentResults, nullptr);
 
     // The next recomputation starts clean.
     ComputeAll(Defaults(), &doc, res);
