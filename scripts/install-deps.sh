@@ -7,9 +7,11 @@ PACKAGES=(
   cmake g++ make
   libgtest-dev libgmock-dev libbenchmark-dev
   # Readers written by others that the tests hand our files to: a browser for the report
-  # page, a word processor and a PDF text extractor for the RTF report, a font for its pages.
+  # page, a word processor and a PDF text extractor for the RTF report, a font for its pages,
+  # a CAD library that audits and renders the DXF sheet (tools/dxf-check).
   chromium
   libreoffice-writer-nogui poppler-utils fonts-dejavu-core
+  python3-ezdxf python3-matplotlib
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -8,12 +8,14 @@
 
 const char *const CliUsage =
     "usage: talvoren-cli [FILE.pzid] [--set KEY=VALUE]... [--json PATH|-] [--save PATH.pzid] "
-    "[--ifc PATH] [--text]\n"
+    "[--ifc PATH] [--dxf PATH] [--text]\n"
     "  Starts from the default wall, reads FILE.pzid, applies each --set (keys as in the\n"
     "  parameter table, any case; decimal point or comma), computes and writes what is asked.\n"
     "  --ifc writes the IFC2X3 model of wall, footing and bars (only for valid input).\n"
-    "  Without --json, --save, --ifc or --text it prints the summary: status line and check "
-    "table.\n"
+    "  --dxf writes the DXF drawing sheet: geometry, reinforcement drawing and bar schedule\n"
+    "  (only for valid input).\n"
+    "  Without --json, --save, --ifc, --dxf or --text it prints the summary: status line and\n"
+    "  check table.\n"
     "  Exit status: 0 every check satisfied, 1 a check not satisfied, 2 invalid input,\n"
     "  3 an arithmetic or file fault, 64 a usage error.\n";
 
@@ -49,7 +51,7 @@ std::pair<int, double> ParseSet(std::string_view arg) {
 
 TCliOptions ParseCliOptions(const std::vector<std::string> &args) {
   TCliOptions o;
-  bool haveFile = false, haveJson = false, haveSave = false, haveIfc = false;
+  bool haveFile = false, haveJson = false, haveSave = false, haveIfc = false, haveDxf = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string &arg = args[i];
     // "--name value" and "--name=value" are the same.
@@ -92,10 +94,15 @@ TCliOptions ParseCliOptions(const std::vector<std::string> &args) {
       haveIfc = true;
       o.ifc = value();
       if (o.ifc.empty()) throw TUsageError{"--ifc needs a path"};
+    } else if (name == "--dxf") {
+      if (haveDxf) throw TUsageError{"--dxf given twice"};
+      haveDxf = true;
+      o.dxf = value();
+      if (o.dxf.empty()) throw TUsageError{"--dxf needs a path"};
     } else if (name == "--text") {
       noValue();
       o.text = true;
-    } else if (name == "--html" || name == "--rtf" || name == "--dxf") {
+    } else if (name == "--html" || name == "--rtf") {
       throw TUsageError{name + " is not available yet in this build"};
     } else if (arg.size() > 1 && arg[0] == '-') {
       throw TUsageError{"unknown option \"" + arg + "\""};

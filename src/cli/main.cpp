@@ -4,13 +4,14 @@
 #include "cli/summary.h"
 
 #include "calc/results.h"
+#include "doc/document.h"
+#include "draw/dxf_sheet.h"
 #include "ifc/ifc_model.h"
 #include "input/fault.h"
 #include "input/file_io.h"
 #include "input/parameters.h"
 #include "input/pzid_file.h"
 #include "report/compute.h"
-#include "doc/document.h"
 #include "report/plain_text.h"
 
 #include <chrono>
@@ -91,6 +92,12 @@ int Run(const TCliOptions &o) {
     } catch (const TFault &f) {
       note(f);
     }
+    // The drawing sheet likewise, as the window's DXF command does.
+    try {
+      if (!o.dxf.empty() && results.valid) ExportDxf(o.dxf, params, results);
+    } catch (const TFault &f) {
+      note(f);
+    }
   }
 
   if (!o.json.empty()) {
@@ -107,7 +114,7 @@ int Run(const TCliOptions &o) {
   }
   if (o.text) Print(stdout, DocToPlainText(doc));
   // The summary stands in for every other output.
-  if (o.json.empty() && !o.text && o.save.empty() && o.ifc.empty())
+  if (o.json.empty() && !o.text && o.save.empty() && o.ifc.empty() && o.dxf.empty())
     Print(stdout, SummaryText(results));
   if (!results.valid) {
     Print(stderr, results.error + "\n");

@@ -176,7 +176,9 @@ TEST_F(Cli, UsageErrors) {
       {"a.pzid b.pzid", "only one input file"},
       {"--html dir", "--html is not available yet"},
       {"--rtf a.rtf", "--rtf is not available yet"},
-      {"--dxf a.dxf", "--dxf is not available yet"},
+      {"--dxf", "--dxf needs a value"},
+      {"--dxf=", "--dxf needs a path"},
+      {"--dxf a.dxf --dxf=b.dxf", "--dxf given twice"},
       {"--ifc a.ifc --ifc b.ifc", "--ifc given twice"},
       {"--text --json -", "both write to standard output"},
   };

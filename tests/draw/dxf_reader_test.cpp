@@ -1,0 +1,287 @@
+// talvoren-cli --dxf end to end, read back by ezdxf (tools/dxf-check, Debian's python3-ezdxf):
+// no audit errors, the layer table, entity counts per layer and type, the texts as a CAD
+// program decodes them, where the figures stand on the sheet, and a rendered picture.
+#include "draw/dxf_sheet.h"
+
+#include "doc/format.h"
+#include "input/parameters.h"
+#include "report/compute.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char *Python = "/usr/bin/python3"; // the interpreter of Debian's python3-ezdxf
+
+std::string Quote(const std::string &s) {
+  std::string q = "'";
+  for (char c : s)
+    q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+std::string Slurp(const fs::path &p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+int Status(int raw) {
+  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+bool StartsWith(const std::string &s, const std::string &prefix) {
+  return s.rfind(prefix, 0) == 0;
+}
+
+// What the checker reported.
+struct TReading {
+  std::map<std::string, std::string> facts;  // first word -> rest of the line (version, ...)
+  std::map<std::string, std::string> layers; // name -> "colour linetype"
+  std::map<std::pair<std::string, std::string>, int> counts; // (layer, type) -> n
+  std::map<std::string, std::vector<double>> extents;        // layer -> xmin ymin xmax ymax
+  std::vector<std::string> texts;                            // plain texts
+  std::map<std::string, std::vector<double>> textAt;         // text -> x y height (first)
+};
+
+TReading Parse(const std::string &out) {
+  TReading r;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream ls(line);
+    std::string what;
+    ls >> what;
+    if (what == "layer") {
+      std::string name, rest;
+      ls >> name;
+      std::getline(ls >> std::ws, rest);
+      r.layers[name] = rest;
+    } else if (what == "count") {
+      std::string layer, type;
+      int n = 0;
+      ls >> layer >> type >> n;
+      r.counts[{layer, type}] = n;
+    } else if (what == "extents") {
+      std::string layer;
+      std::vector<double> v(4);
+      ls >> layer >> v[0] >> v[1] >> v[2] >> v[3];
+      r.extents[layer] = v;
+    } else if (what == "text") {
+      std::string layer, text;
+      double x = 0, y = 0, h = 0;
+      ls >> layer >> x >> y >> h;
+      ls.get(); // the one blank before the text
+      std::getline(ls, text);
+      r.texts.push_back(text);
+      r.textAt.emplace(text, std::vector<double>{x, y, h});
+    } else {
+      std::string rest;
+      std::getline(ls >> std::ws, rest);
+      r.facts[what] = rest;
+    }
+  }
+  return r;
+}
+
+// Entities per (layer, type) as the painter wrote them; vertices and SEQEND belong to their
+// polyline.
+std::map<std::pair<std::string, std::string>, int> WrittenCounts(const TDxfLines &lines) {
+  std::map<std::pair<std::string, std::string>, int> counts;
+  for (size_t i = 0; i + 3 < lines.size(); i += 2)
+    if (lines[i] == "0" && lines[i + 1] != "VERTEX" && lines[i + 1] != "SEQEND") {
+      EXPECT_EQ(lines[i + 2], "8");
+      ++counts[{lines[i + 3], lines[i + 1]}];
+    }
+  return counts;
+}
+
+class DxfReader : public ::testing::Test {
+protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("talvoren_dxf_" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  std::string Path(const std::string &name) const { return (dir_ / name).string(); }
+  int Cli(const std::string &args) {
+    return Status(std::system((Quote(TALVOREN_CLI) + " " + args + " >" + Quote(Path("out")) +
+                               " 2>" + Quote(Path("err")) + " </dev/null")
+                                  .c_str()));
+  }
+
+  // Writes the sheet of the wall given by --set arguments through the CLI, reads it with
+  // ezdxf, renders it to name.png beside it, and checks what every sheet must show.
+  TReading WriteAndRead(const std::string &name, const std::vector<std::string> &sets,
+                        TResults &res, TDxfPainter &written) {
+    const std::string dxf = Path(name + ".dxf"), png = Path(name + ".png");
+    std::string args;
+    TParamValues params{};
+    LoadDefaults(params);
+    for (const std::string &s : sets) {
+      args += " --set " + s;
+      const size_t eq = s.find('=');
+      params[FindParam(s.substr(0, eq))] = std::stod(s.substr(eq + 1));
+    }
+    const int status = Cli(args + " --dxf " + Quote(dxf));
+    EXPECT_TRUE(status == 0 || status == 1) << Slurp(Path("err"));
+    EXPECT_EQ(Slurp(Path("out")), ""); // a written file replaces the summary
+
+    // The same sheet in this process, from the same calculation.
+    ComputeAll(params, nullptr, res);
+    EXPECT_TRUE(res.valid) << res.error;
+    DrawDxfSheet(written, params, res);
+    EXPECT_EQ(Slurp(dxf), DxfSheetBytes(params, res)); // the CLI wrote exactly the sheet
+
+    const std::string checker = std::string(TALVOREN_SOURCE_DIR) + "/tools/dxf-check/check.py";
+    const int checked =
+        Status(std::system((std::string(Python) + " " + Quote(checker) + " " + Quote(dxf) +
+                            " --png " + Quote(png) + " >" + Quote(Path("check")) + " 2>&1")
+                               .c_str()));
+    const std::string out = Slurp(Path("check"));
+    EXPECT_EQ(checked, 0) << out;
+    TReading r = Parse(out);
+    EXPECT_EQ(r.facts["version"], "AC1009") << out;
+    EXPECT_EQ(r.facts["codepage"], "ANSI_1250");
+    EXPECT_EQ(r.facts["audit"], "errors 0 fixes 0") << out;
+
+    const std::map<std::string, std::string> layers = {
+        {"0", "7 CONTINUOUS"},        {"BETON", "7 CONTINUOUS"},     {"TLO", "34 CONTINUOUS"},
+        {"ARMATURA", "1 CONTINUOUS"}, {"RAZDJELNA", "3 CONTINUOUS"}, {"KOTE", "8 CONTINUOUS"},
+        {"TEKST", "7 CONTINUOUS"},    {"OKVIR", "7 CONTINUOUS"}};
+    for (const auto &[layer, props] : layers)
+      EXPECT_EQ(r.layers[layer], props) << layer;
+
+    // ezdxf finds every entity that was written, on its layer.
+    EXPECT_EQ(r.counts, WrittenCounts(written.Entities)) << out;
+
+    // Counts that follow from the wall: the schedule's rules, one dot per distribution bar,
+    // every bar in place and exploded, the section in both figures and the origin mark.
+    using K = std::pair<std::string, std::string>;
+    EXPECT_EQ(r.counts[K("OKVIR", "LINE")], static_cast<int>(res.sched.size()) + 3);
+    EXPECT_EQ(r.counts[K("RAZDJELNA", "CIRCLE")], static_cast<int>(res.distPts.size()));
+    EXPECT_EQ(r.counts[K("ARMATURA", "POLYLINE")], 2 * static_cast<int>(res.bars.size()));
+    EXPECT_EQ(r.counts[K("BETON", "POLYLINE")], 4);
+    EXPECT_EQ(r.counts[K("BETON", "CIRCLE")], 1);
+    EXPECT_EQ(r.counts[K("TLO", "POLYLINE")], res.geo.hasSoilToe ? 2 : 1);
+    EXPECT_GT(r.counts[K("KOTE", "LINE")], 0);
+
+    // Figure 1 starts at the sheet origin; figure 7 4 m beyond the heel end, its section
+    // 0.8 m further (the room left of the toe for the callouts).
+    const double B = res.geo.B, dy = -res.geo.yKey;
+    const std::vector<double> &soil = r.extents["TLO"];
+    EXPECT_NEAR(soil.at(0), 0, 1e-5);
+    EXPECT_NEAR(soil.at(1), dy, 1e-5);
+    EXPECT_NEAR(soil.at(2), B + 1.2, 1e-5);
+    const std::vector<double> &dots = r.extents["RAZDJELNA"];
+    EXPECT_GT(dots.at(0), B + 4.8);
+    EXPECT_LT(dots.at(2), 2 * B + 4.8);
+    EXPECT_GE(r.extents["ARMATURA"].at(0), B + 4.0 - 1e-5);
+
+    // Titles, the schedule and a label for every bar as a CAD program shows them.
+    const auto has = [&](const std::string &prefix) {
+      for (const std::string &t : r.texts)
+        if (StartsWith(t, prefix)) return true;
+      return false;
+    };
+    EXPECT_EQ(r.textAt["GEOMETRIJA POTPORNOG ZIDA"], (std::vector<double>{0, -2.2, 0.2}));
+    EXPECT_EQ(r.textAt["NACRT ARMATURE"], (std::vector<double>{B + 4.0, -2.2, 0.2}));
+    EXPECT_EQ(r.textAt["ISKAZ ARMATURE (L = 10,00 m)"], (std::vector<double>{0, -3.6, 0.18}));
+    EXPECT_TRUE(has("Ø [mm]"));
+    EXPECT_TRUE(has("Ukupno armatura"));
+    EXPECT_TRUE(has("Beton C30/37: "));
+    EXPECT_TRUE(has("B = ")) << out;
+    EXPECT_TRUE(has("β = 0,0°")) << out; // β is outside the code page: \U+03B2, then %%d
+    for (const TBar &bar : res.bars)
+      EXPECT_TRUE(has("Poz " + std::to_string(bar.mark) + ": Ø" + std::to_string(bar.dia) + "/"))
+          << bar.mark << "\n"
+          << out;
+    EXPECT_TRUE(has("Poz 5: Ø")) << out; // the distribution-bar line of figure 7
+
+    // Every layout pass of figure 7 finds the same scale on the sheet, so the footing bars
+    // stand below the section: the label of Poz 2 starts under the section's left end.
+    for (const TBar &bar : res.bars)
+      if (bar.mark == 2) {
+        const std::string label = "Poz 2: Ø" + std::to_string(bar.dia) + "/" +
+                                  F1(bar.spacing / 10) + " cm – L = " + std::to_string(bar.lenCm) +
+                                  " cm";
+        EXPECT_EQ(r.textAt.count(label), 1u) << label << "\n" << out;
+        if (r.textAt.count(label) == 0) continue;
+        EXPECT_NEAR(r.textAt.at(label).at(0), B + 4.8, 1e-5);
+        EXPECT_LT(r.textAt.at(label).at(1), dots.at(1)); // below every dot of the section
+      }
+
+    // The picture (look at it when changing the sheet).
+    EXPECT_GT(fs::exists(png) ? fs::file_size(png) : 0, 20000u);
+    return r;
+  }
+
+  fs::path dir_;
+};
+
+} // namespace
+
+TEST_F(DxfReader, EzdxfReadsTheDefaultWallsSheet) {
+  ASSERT_EQ(Status(std::system(
+                (std::string(Python) + " -c 'import ezdxf, matplotlib' >/dev/null 2>&1").c_str())),
+            0)
+      << "ezdxf or matplotlib is missing: run scripts/install-deps.sh (python3-ezdxf, "
+         "python3-matplotlib)";
+  TResults res;
+  TDxfPainter written;
+  const TReading r = WriteAndRead("zid ploča", {}, res, written);
+  ASSERT_TRUE(res.geo.hasKey);
+  EXPECT_EQ(res.sched.size(), 9u); // every mark, the key's included
+  const auto has = [&](const std::string &prefix) {
+    for (const std::string &t : r.texts)
+      if (StartsWith(t, prefix)) return true;
+    return false;
+  };
+  EXPECT_TRUE(has("Poz 8: Ø"));
+  EXPECT_TRUE(has("xz = 1,00")); // the key's position is dimensioned
+  EXPECT_TRUE(has("posmični zub – U spona"));
+  // In the file itself: Ø as %%c, the en dash as byte 150 of Windows-1250.
+  const std::string bytes = Slurp(Path("zid ploča.dxf"));
+  EXPECT_NE(bytes.find("\r\nPoz 1: %%c16/15,0 cm \x96 L = 494 cm\r\n"), std::string::npos);
+}
+
+TEST_F(DxfReader, EzdxfReadsTheSheetOfAWallWithoutKey) {
+  TResults res;
+  TDxfPainter written;
+  const TReading r = WriteAndRead("bez zuba", {"useKey=0"}, res, written);
+  ASSERT_FALSE(res.geo.hasKey);
+  for (const TSchedRow &row : res.sched)
+    EXPECT_TRUE(row.mark != 8 && row.mark != 9);
+  for (const std::string &t : r.texts) {
+    EXPECT_FALSE(StartsWith(t, "Poz 8:")) << t;
+    EXPECT_FALSE(StartsWith(t, "xz = ")) << t;
+  }
+}
+
+TEST_F(DxfReader, InvalidInputWritesNoFile) {
+  const std::string dxf = Path("zid.dxf");
+  EXPECT_EQ(Cli("--set L=0 --dxf " + Quote(dxf)), 2);
+  EXPECT_FALSE(fs::exists(dxf));
+  // An existing file stays as it was.
+  std::ofstream(dxf) << "old";
+  EXPECT_EQ(Cli("--set L=0 --dxf " + Quote(dxf)), 2);
+  EXPECT_EQ(Slurp(dxf), "old");
+  // A folder that does not exist: a file fault, exit 3, naming the file.
+  EXPECT_EQ(Cli("--dxf " + Quote(Path("none/zid.dxf"))), 3);
+  EXPECT_NE(Slurp(Path("err")).find("zid.dxf"), std::string::npos);
+}
