@@ -58,7 +58,7 @@ TEST(CoreState, NoMutableVariableInTheCoreLibraries) {
       list += "\n  " + f;
     EXPECT_TRUE(found.empty()) << "mutable state in the core:" << list;
   }
-  EXPECT_EQ(count, 5); // input, doc, calc, report, ifc
+  EXPECT_EQ(count, 6); // input, doc, calc, report, ifc, draw
 }
 
 } // namespace
