@@ -2,7 +2,9 @@
 #include "draw/painter.h"
 
 #include "doc/markup.h"
+#include "draw/force_diagrams.h"
 #include "draw/geometry_figures.h"
+#include "draw/pressure_figures.h"
 #include "draw/reinforcement_figure.h"
 #include "input/fault.h"
 
@@ -194,7 +196,7 @@ void DrawWallSection(TPainter &p, const TGeo &geo, const TParamValues &params, b
 namespace {
 
 struct TFigureEntry {
-  TFigureProc draw; // null: drawn by a later part of the program, nothing yet
+  TFigureProc draw; // never null
   bool needsValid;  // drawn only from valid results
   bool needsKey;    // drawn only for a wall with a shear key
 };
@@ -203,12 +205,12 @@ struct TFigureEntry {
 constexpr std::array<TFigureEntry, 8> FigureTable{{
     {DrawGeometryFigure, false, false},     // 1 geometry with clickable dimensions
     {DrawActionsFigure, false, false},      // 2 characteristic actions with clickable loads
-    {nullptr, true, false},                 // 3 earth pressure and passive resistance
-    {nullptr, true, false},                 // 4 contact stress under the footing
-    {nullptr, true, false},                 // 5 bending moments M_Ed
-    {nullptr, true, false},                 // 6 shear forces V_Ed
+    {DrawPressureFigure, true, false},      // 3 earth pressure and passive resistance
+    {DrawContactFigure, true, false},       // 4 contact stress under the footing
+    {DrawMomentFigure, true, false},        // 5 bending moments M_Ed
+    {DrawShearFigure, true, false},         // 6 shear forces V_Ed
     {DrawReinforcementFigure, true, false}, // 7 cross-section with reinforcement
-    {nullptr, true, true},                  // 8 sliding model with shear key
+    {DrawSlidingFigure, true, true},        // 8 sliding model with shear key
 }};
 static_assert(FigureTable.size() == 8);
 
