@@ -49,7 +49,10 @@ struct TBarDetails {
 };
 
 // Shapes the bar marks (Poz 2, 3, 1, 4, 7 and 8 with a key) into res.bars, places the
-// distribution bars into res.distPts and sets res.sDW and res.sDF from the bars in use. With a
-// document it writes subsections 11.1 and 11.3 into it.
-TBarDetails GenerateBars(const TWallInput &in, const TGeo &geo, const TMaterial &mat, TResults &res,
-                         TDoc *doc);
+// distribution bars into res.distPts and sets res.sDW and res.sDF from the bars in use.
+TBarDetails GenerateBars(const TWallInput &in, const TGeo &geo, const TMaterial &mat,
+                         TResults &res);
+
+// Report subsections 11.1 (with the key link when key is set) and 11.3.
+void WriteBarDetails(TDoc &doc, const TWallInput &in, const TMaterial &mat, const TResults &res,
+                     const TBarDetails &d, bool key);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 TCrackResult CrackWidth(int dia, const TMaterial &mat, double phi, double c, double s, double As,
                         double d, double h, double M) {
@@ -52,15 +53,33 @@ TCrackResult CrackWidth(int dia, const TMaterial &mat, double phi, double c, dou
   return r;
 }
 
-void ReportCrack(TDoc &doc, TResults &res, const std::string &title, int dia, const TMaterial &mat,
-                 const TWallInput &input, double s, double As, double d, double h, double Mqp) {
-  doc.AddSubheading(title + " (M_{qp} = " + F2(Mqp) + " kNm/m)");
-  if (std::fabs(Mqp) < 0.01) {
+TCrackCheck CheckCrack(const std::string &title, int dia, const TMaterial &mat,
+                       const TWallInput &input, double s, double As, double d, double h,
+                       double Mqp) {
+  TCrackCheck c;
+  c.title = title;
+  c.Mqp = Mqp;
+  c.negligible = std::fabs(Mqp) < 0.01;
+  if (c.negligible) return c;
+  c.r = CrackWidth(dia, mat, input.crp, input.cnom, s, As, d, h, Mqp);
+  c.eta = input.wmax > 0 ? c.r.wk / input.wmax : 99;
+  return c;
+}
+
+void AddCrackCheck(TResults &res, const TWallInput &input, const TCrackCheck &c) {
+  if (c.negligible) return;
+  AddCheck(res, "Širina pukotina (GSU)", c.title, "mm", c.r.wk, input.wmax, c.eta,
+           "HRN EN 1992-1-1, (7.8)", 3);
+}
+
+void WriteCrack(TDoc &doc, const TWallInput &input, const TCrackCheck &c) {
+  doc.AddSubheading(c.title + " (M_{qp} = " + F2(c.Mqp) + " kNm/m)");
+  if (c.negligible) {
     doc.AddPara("Moment je zanemariv – pukotine nisu mjerodavne.");
     return;
   }
-  const TCrackResult r = CrackWidth(dia, mat, input.crp, input.cnom, s, As, d, h, Mqp);
-  const double eta = input.wmax > 0 ? r.wk / input.wmax : 99;
+  const TCrackResult &r = c.r;
+  const double eta = c.eta;
   doc.AddEq("\\alpha_{e,eff} = E_s/(E_{cm}/(1+\\phi)) = " + F2(r.alphaEff) + " ; x = " + F1(r.x) +
             " mm ; \\sigma_s = M/(A_s(d – x/3)) = " + F1(r.sigmaS) + " MPa");
   doc.AddEq("h_{c,ef} = min{2,5(h–d); (h–x)/3; h/2} = " + F1(r.hcEff) +
@@ -79,18 +98,25 @@ void ReportCrack(TDoc &doc, TResults &res, const std::string &title, int dia, co
   doc.AddEq("w_k = s_{r,max}(\\epsilon_{sm} – \\epsilon_{cm}) = " + F3(r.wk) +
             " mm \\le w_{max} = " + F2(input.wmax) + " mm" + Ref("HRN EN 1992-1-1, (7.8)") +
             " \\to \\eta = \\bf " + F3(eta) + "\\bf  " + StatusText(eta));
-  AddCheck(res, "Širina pukotina (GSU)", title, "mm", r.wk, input.wmax, eta,
-           "HRN EN 1992-1-1, (7.8)", 3);
 }
 
-void ReportResultantCore(TDoc &doc, TResults &res, const TWallInput &input, const TGeo &geo) {
+TCoreCheck CheckResultantCore(const TWallInput &input, const TGeo &geo) {
   // Characteristic soil and the pressure type of the stability checks, quasi-permanent factors.
   const TWallActions act =
       ComputeWallActions(input, geo, CharacteristicSoil(input), 0, input.kappa, input.kType);
-  const TResultant r = Resultant(act, QuasiPermanentFactors(input), geo, input);
-  const double core = geo.B / 6;
-  const double eta = r.V > 0 ? std::fabs(r.e) / core : 99;
+  TCoreCheck c;
+  c.r = Resultant(act, QuasiPermanentFactors(input), geo, input);
+  c.core = geo.B / 6;
+  c.eta = c.r.V > 0 ? std::fabs(c.r.e) / c.core : 99;
+  return c;
+}
 
+namespace {
+
+// Subsection 10.1.
+void WriteResultantCore(TDoc &doc, const TWallInput &input, const TCoreCheck &c) {
+  const TResultant &r = c.r;
+  const double core = c.core, eta = c.eta;
   doc.AddSubheading(
       "10.1 Položaj rezultante u odnosu na 1. jezgru presjeka – nazovistalna kombinacija");
   doc.AddEq("Nazovistalna kombinacija G + \\psi_2\\cdot Q, \\psi_2 = " + F2(input.psi2) +
@@ -107,25 +133,41 @@ void ReportResultantCore(TDoc &doc, TResults &res, const TWallInput &input, cons
   else
     doc.AddBox("\\cr Rezultanta nazovistalne kombinacije leži izvan 1. jezgre presjeka – nastaje "
                "otvorena reška. Potrebno je promijeniti geometriju temelja.\\ck");
-  AddCheck(res, "Ekscentricitet |e| \\le B/6 (GSU)", "nazovistalna G + \\psi_2 Q", "m",
-           std::fabs(r.e), core, eta, "DIN 1054:2010-12, A 6.6.5", 3);
 }
 
-void ReportServiceability(TDoc &doc, TResults &res, const TWallInput &input, const TGeo &geo) {
-  const TMaterial mat = MaterialProps(input);
+// Section 10.
+void WriteServiceability(TDoc &doc, const TWallInput &input, const TCoreCheck &core,
+                         const std::vector<TCrackCheck> &cracks) {
   doc.AddHeading("10. Granično stanje uporabljivosti");
-  ReportResultantCore(doc, res, input, geo);
+  WriteResultantCore(doc, input, core);
   doc.AddSubheading("10.2 Ograničenje širine pukotina" + Paren("HRN EN 1992-1-1, 7.3.4"));
   doc.AddPara("Nazovistalna kombinacija G + \\psi_2 Q; w_{max} = " + F2(input.wmax) +
               " mm; k_t = 0,4, k_1 = 0,8, k_2 = 0,5, k_3 = 3,4, k_4 = 0,425.");
+  for (const TCrackCheck &c : cracks)
+    WriteCrack(doc, input, c);
+}
+
+} // namespace
+
+void Serviceability(TCalcPass &pass, const TWallInput &input, const TGeo &geo) {
+  TResults &res = pass.res;
+  const TMaterial mat = MaterialProps(input);
+  const TCoreCheck core = CheckResultantCore(input, geo);
   const double sW = res.sW / 1000, sF = res.sF / 1000, sK = res.sK / 1000;
-  ReportCrack(doc, res, "Zid – dno", res.phS, mat, input, sW, BarArea(res.phS, sW), res.wallSec.d,
-              res.wallSec.h, res.wallSec.Mqp);
-  ReportCrack(doc, res, "Prednja peta", res.phT, mat, input, sF, BarArea(res.phT, sF), res.toeSec.d,
-              res.toeSec.h, res.toeSec.Mqp);
-  ReportCrack(doc, res, "Stražnja peta", res.phH, mat, input, sF, BarArea(res.phH, sF),
-              res.heelSec.d, res.heelSec.h, res.heelSec.Mqp);
+  std::vector<TCrackCheck> cracks = {
+      CheckCrack("Zid – dno", res.phS, mat, input, sW, BarArea(res.phS, sW), res.wallSec.d,
+                 res.wallSec.h, res.wallSec.Mqp),
+      CheckCrack("Prednja peta", res.phT, mat, input, sF, BarArea(res.phT, sF), res.toeSec.d,
+                 res.toeSec.h, res.toeSec.Mqp),
+      CheckCrack("Stražnja peta", res.phH, mat, input, sF, BarArea(res.phH, sF), res.heelSec.d,
+                 res.heelSec.h, res.heelSec.Mqp)};
   if (geo.hasKey)
-    ReportCrack(doc, res, "Posmični zub", res.phK, mat, input, sK, BarArea(res.phK, sK),
-                res.keySec.d, res.keySec.h, res.keySec.Mqp);
+    cracks.push_back(CheckCrack("Posmični zub", res.phK, mat, input, sK, BarArea(res.phK, sK),
+                                res.keySec.d, res.keySec.h, res.keySec.Mqp));
+
+  AddCheck(res, "Ekscentricitet |e| \\le B/6 (GSU)", "nazovistalna G + \\psi_2 Q", "m",
+           std::fabs(core.r.e), core.core, core.eta, "DIN 1054:2010-12, A 6.6.5", 3);
+  for (const TCrackCheck &c : cracks)
+    AddCrackCheck(res, input, c);
+  if (pass.doc) WriteServiceability(*pass.doc, input, core, cracks);
 }

@@ -7,7 +7,9 @@
 
 void ReinforcementDetailing(TCalcPass &pass, const TWallInput &in, const TGeo &geo) {
   const TMaterial mat = MaterialProps(in);
-  GenerateBars(in, geo, mat, pass.res, pass.doc);
+  const TBarDetails d = GenerateBars(in, geo, mat, pass.res);
   BuildSchedule(in, geo, pass.res);
-  if (pass.doc) ReportSchedule(*pass.doc, in, geo, pass.res);
+  if (!pass.doc) return;
+  WriteBarDetails(*pass.doc, in, mat, pass.res, d, geo.hasKey);
+  ReportSchedule(*pass.doc, in, geo, pass.res);
 }

@@ -80,11 +80,14 @@ TCover CoverCheck(const TWallInput &in, const TGeo &geo, const TResults &res) {
 }
 
 void MaterialsSection(TCalcPass &pass, const TWallInput &in, const TGeo &geo) {
-  const TMaterial mat = MaterialProps(in);
   const TCover cover = CoverCheck(in, geo, pass.res);
-  if (!pass.doc) return;
-  TDoc &doc = *pass.doc;
+  AddCheck(pass.res, "Zaštitni sloj", std::string(ExposureClass(in.exp).name) + ", S4", "mm",
+           cover.cNomReq, in.cnom, cover.eta, "HRN EN 1992-1-1, (4.1), (4.2)", 0);
+  if (pass.doc) WriteMaterialsSection(*pass.doc, in, cover);
+}
 
+void WriteMaterialsSection(TDoc &doc, const TWallInput &in, const TCover &cover) {
+  const TMaterial mat = MaterialProps(in);
   const TConcreteClass &conc = ConcreteClass(in.cls);
   const TExposureClass &ex = ExposureClass(in.exp);
   const std::string exName = ex.name;
@@ -109,8 +112,6 @@ void MaterialsSection(TCalcPass &pass, const TWallInput &in, const TGeo &geo) {
             " mm ; temelj na podložnom betonu c_{nom} \\ge 40 mm \\to c_{nom,req} = " +
             F0(cover.cNomReq) + " mm \\le c_{nom} = " + F0(in.cnom) +
             " mm \\to \\eta = " + F3(cover.eta) + " " + StatusText(cover.eta));
-  AddCheck(pass.res, "Zaštitni sloj", exName + ", S4", "mm", cover.cNomReq, in.cnom, cover.eta,
-           "HRN EN 1992-1-1, (4.1), (4.2)", 0);
   if (ex.wMaxRec + 1e-9 >= in.wmax)
     doc.AddEq("w_{max} = " + F2(in.wmax) + " mm \\le " + F2(ex.wMaxRec) + " mm za razred " +
               exName + Paren("HRN EN 1992-1-1, 7.3.1, Tablica 7.1N") + " \\ok");

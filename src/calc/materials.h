@@ -96,5 +96,7 @@ struct TCover {
 // Uses the diameters in use of res (phK only with a key).
 TCover CoverCheck(const TWallInput &in, const TGeo &geo, const TResults &res);
 
-// Report section 3 (materials, cover with its check row, crack-width limit, soils).
+// Section 3: the cover check row in every pass, the section's text in the report pass.
 void MaterialsSection(TCalcPass &pass, const TWallInput &in, const TGeo &geo);
+// Report section 3 (materials, cover, crack-width limit, soils).
+void WriteMaterialsSection(TDoc &doc, const TWallInput &in, const TCover &cover);

@@ -55,14 +55,34 @@ TShearResult ShearResistance(const TMaterial &mat, double gammaC, double d, doub
   return r;
 }
 
-void ReportSectionDesign(TDoc &doc, TResults &res, const std::string &title, int dia,
-                         const TMaterial &mat, const std::string &combo, const TWallInput &input,
-                         double s, double AsProv, double d, double h, double VEd, double MEd) {
-  const TBendResult bend = DesignBending(mat, d, h, MEd);
-  const TShearResult shear = ShearResistance(mat, input.gmc, d, AsProv);
-  const double etaB = bend.overLimit ? 9.99 : (AsProv > 0 ? bend.AsNeed / AsProv : 99);
-  const double etaV = shear.VRdc > 0 ? std::fabs(VEd) / shear.VRdc : 99;
+TSectionCheck CheckSection(const TMaterial &mat, const TWallInput &input, double AsProv, double d,
+                           double h, double VEd, double MEd) {
+  TSectionCheck c;
+  c.d = d;
+  c.h = h;
+  c.VEd = VEd;
+  c.MEd = MEd;
+  c.AsProv = AsProv;
+  c.bend = DesignBending(mat, d, h, MEd);
+  c.shear = ShearResistance(mat, input.gmc, d, AsProv);
+  c.etaB = c.bend.overLimit ? 9.99 : (AsProv > 0 ? c.bend.AsNeed / AsProv : 99);
+  c.etaV = c.shear.VRdc > 0 ? std::fabs(VEd) / c.shear.VRdc : 99;
+  return c;
+}
 
+void AddSectionChecks(TResults &res, const std::string &combo, const TSectionCheck &c) {
+  AddCheck(res, "Savijanje (STR)", combo, "mm^2/m", c.bend.AsNeed, c.AsProv, c.etaB,
+           "HRN EN 1992-1-1, 6.1", 0);
+  AddCheck(res, "Poprečna sila (STR)", combo, "kN/m", std::fabs(c.VEd), c.shear.VRdc, c.etaV,
+           "HRN EN 1992-1-1, (6.2)", 2);
+}
+
+void WriteSectionDesign(TDoc &doc, const std::string &title, int dia, const TMaterial &mat,
+                        const TWallInput &input, double s, const TSectionCheck &c) {
+  const TBendResult &bend = c.bend;
+  const TShearResult &shear = c.shear;
+  const double d = c.d, h = c.h, VEd = c.VEd, MEd = c.MEd, AsProv = c.AsProv;
+  const double etaB = c.etaB, etaV = c.etaV;
   doc.AddPara("\\bf " + title + "\\bf : h = " + F3(h) + " m, d = h – c_{nom} – \\O/2 = " + F3(h) +
               " – " + F3(input.cnom / 1000) + " – " + F3(dia / 2000.0) + " = " + F3(d) + " m");
   doc.AddEq("M_{Ed} = " + F2(MEd) + " kNm/m ; V_{Ed} = " + F2(VEd) + " kN/m");
@@ -88,9 +108,4 @@ void ReportSectionDesign(TDoc &doc, TResults &res, const std::string &title, int
   doc.AddEq("V_{Rd,c} = max(v_{Rd,c}; v_{min})\\cdot b\\cdot d = " + F2(shear.VRdc) +
             " kN/m ; \\eta = " + F2(std::fabs(VEd)) + "/" + F2(shear.VRdc) + " = \\bf " + F3(etaV) +
             "\\bf  " + StatusText(etaV));
-
-  AddCheck(res, "Savijanje (STR)", combo, "mm^2/m", bend.AsNeed, AsProv, etaB,
-           "HRN EN 1992-1-1, 6.1", 0);
-  AddCheck(res, "Poprečna sila (STR)", combo, "kN/m", std::fabs(VEd), shear.VRdc, etaV,
-           "HRN EN 1992-1-1, (6.2)", 2);
 }

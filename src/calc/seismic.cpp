@@ -136,8 +136,7 @@ std::string Combo(const std::string &caseText) {
   return "G + A_{Ed} + \\psi_2 Q – " + caseText;
 }
 
-void WriteSection(TDoc &doc, TResults &res, const TWallInput &in, const TGeo &geo,
-                  const TSeismic &s) {
+void WriteSection(TDoc &doc, const TWallInput &in, const TGeo &geo, const TSeismic &s) {
   doc.AddHeading("8. Potresna proračunska situacija" + Paren("HRN EN 1998-5, 7.3 i Dodaci E i F"));
   doc.AddEq("a_g = \\gamma_I\\cdot a_{gR} = " + F2(in.gI) + "\\cdot " + F3(in.agR) +
             "g = " + F3(s.ag) + "g" + Paren("HRN EN 1998-1, 3.2.1(3)") + " ; tip temeljnog tla " +
@@ -222,7 +221,13 @@ void WriteSection(TDoc &doc, TResults &res, const TWallInput &in, const TGeo &ge
   doc.AddNote("Parametri a…\\gamma prema HRN EN 1998-5, Tablica F.1; \\gamma_{Rd} = 1,0 (srednje "
               "zbijeni do zbijeni pijesak, neosjetljiva glina – Tablica F.2). Za tlo s c` > 0 u "
               "dreniranim uvjetima kohezija se u (F.2) zanemaruje (na strani sigurnosti).");
+}
 
+// The three check rows of the governing cases.
+void AddSeismicChecks(TResults &res, const TGeo &geo, const TSeismic &s) {
+  const TSeismicCase &cs = s.cases[static_cast<size_t>(s.slideCase)];
+  const TSeismicCase &ce = s.cases[static_cast<size_t>(s.eccCase)];
+  const TSeismicCase &cb = s.cases[static_cast<size_t>(s.bearCase)];
   AddCheck(res, "Klizanje (potres)", Combo(cs.text), "kN/m", cs.HdS, cs.Rd + cs.Rp, cs.etaSlide,
            "HRN EN 1998-5, 7.3", 2);
   AddCheck(res, "Ekscentricitet (potres)", Combo(ce.text), "m", std::abs(ce.e), geo.B / 3, ce.etaE,
@@ -317,7 +322,8 @@ TSeismic ComputeSeismic(const TWallInput &in, const TGeo &geo, double z) {
 TSeismicStem SeismicSituation(TCalcPass &pass, const TWallInput &in, const TGeo &geo, double z) {
   if (!in.eq) return {};
   const TSeismic s = ComputeSeismic(in, geo, z);
-  if (pass.doc) WriteSection(*pass.doc, pass.res, in, geo, s);
+  AddSeismicChecks(pass.res, geo, s);
+  if (pass.doc) WriteSection(*pass.doc, in, geo, s);
   return {s.ME, s.VE};
 }
 

@@ -73,8 +73,8 @@ struct TSeismicStem {
 // Pure calculation of all cases and of the stem forces at depth z (0 when z <= 0).
 TSeismic ComputeSeismic(const TWallInput &in, const TGeo &geo, double z);
 
-// Runs the seismic situation when in.eq is set; in the report pass writes section 8 and records
-// the three check rows. Returns the stem forces at depth z (both 0 when z <= 0 or without the
+// Runs the seismic situation when in.eq is set: records the three check rows and, in the report
+// pass, writes section 8. Returns the stem forces at depth z (both 0 when z <= 0 or without the
 // seismic situation).
 TSeismicStem SeismicSituation(TCalcPass &pass, const TWallInput &in, const TGeo &geo, double z);
 

@@ -17,8 +17,7 @@ constexpr double DegToRad = 0.017453292519943295769;
 
 // The soil between the footing base and the plane through the key bottom moves with the wall;
 // the earth pressure acts on the fictitious plane extended down to the sliding plane.
-TSliding SlidingWithKey(TCalcPass &pass, const TWallInput &in, const TGeo &geo) {
-  TResults &res = pass.res;
+TSliding SlidingWithKey(const TWallInput &in, const TGeo &geo) {
   TSliding s;
   s.withKey = true;
   const TSoilParams soil = GeoSoil(in);
@@ -51,12 +50,38 @@ TSliding SlidingWithKey(TCalcPass &pass, const TWallInput &in, const TGeo &geo) 
   s.Rd = in.drn ? geo.B * soil.cuF / in.R3 : s.VdEff * std::tan(soil.phiF * DegToRad) / in.R3;
   s.Rpd = in.etaP * s.Ep / in.R3;
   s.eta = s.Rd + s.Rpd > 0 ? s.Hd / (s.Rd + s.Rpd) : 99;
-  res.slideHd = s.Hd;
-  res.slideRpd = s.Rpd;
-  res.slideRd = s.Rd;
-  if (!pass.doc) return s;
-  TDoc &doc = *pass.doc;
+  s.Ed = s.Hd;
+  return s;
+}
 
+// Sliding on the footing base: the passive resistance in front only when chosen.
+TSliding SlidingOnBase(const TWallInput &in, const TGeo &geo) {
+  TSliding s;
+  const TSoilParams soil = GeoSoil(in);
+  s.phiD = soil.phiF;
+  const TWallActions act = ComputeWallActions(in, geo, soil, 0, in.kappa, in.kType);
+  const TResultant r = Resultant(act, MinVFactors(in), geo, in);
+  s.Hd = r.H;
+  s.Vd = r.V;
+  s.e = r.e;
+  s.Ed = std::max(s.Hd, 0.0);
+  if (in.drn) {
+    // HRN EN 1997-1, (6.4a) on the effective area, limited by (6.5).
+    const double Bp = std::max(geo.B - 2 * std::fabs(s.e), 0.0);
+    s.Rd = std::min(0.4 * s.Vd, Bp * soil.cuF / in.R3);
+  } else {
+    // (6.3a) with delta_d = k phi'_d, k = 1 for concrete cast in place (6.5.3(10)).
+    const double deltaD = 1.0 * soil.phiF;
+    s.Rd = std::tan(deltaD * DegToRad) * s.Vd / in.R3;
+  }
+  s.Rpd = in.usePas && act.EpMob > 0 ? act.EpMob / in.R3 : 0;
+  s.eta = s.Rd + s.Rpd > 0 ? s.Ed / (s.Rd + s.Rpd) : 99;
+  s.EpMob = act.EpMob;
+  return s;
+}
+
+// Subsection 7.2 with a key.
+void WriteSlidingWithKey(TDoc &doc, const TWallInput &in, const TGeo &geo, const TSliding &s) {
   doc.AddSubheading("7.2 Klizanje – posmični zub: klizna ploha kroz dno zuba" +
                     Paren("HRN EN 1997-1, 6.5.3 i 9.7.3"));
   doc.AddFigure(8, "Slika 5. Model klizanja uz posmični zub", 14.0, 9.0);
@@ -90,35 +115,10 @@ TSliding SlidingWithKey(TCalcPass &pass, const TWallInput &in, const TGeo &geo) 
   doc.AddNote(
       "Uz posmični zub pasivni otpor uz zub uzima se uvijek u obzir, s faktorom mobilizacije "
       "\\eta_p. Nosivost zuba dokazuje se u t. 9.5.");
-  AddCheck(pass.res, "Klizanje (GEO, zub)", "PP3", "kN/m", s.Hd, s.Rd + s.Rpd, s.eta,
-           "HRN EN 1997-1, (6.2)", 2);
-  return s;
 }
 
-TSliding SlidingOnBase(TCalcPass &pass, const TWallInput &in, const TGeo &geo) {
-  TSliding s;
-  const TSoilParams soil = GeoSoil(in);
-  s.phiD = soil.phiF;
-  const TWallActions act = ComputeWallActions(in, geo, soil, 0, in.kappa, in.kType);
-  const TResultant r = Resultant(act, MinVFactors(in), geo, in);
-  s.Hd = r.H;
-  s.Vd = r.V;
-  s.e = r.e;
-  const double HdCut = std::max(s.Hd, 0.0);
-  if (in.drn) {
-    // HRN EN 1997-1, (6.4a) on the effective area, limited by (6.5).
-    const double Bp = std::max(geo.B - 2 * std::fabs(s.e), 0.0);
-    s.Rd = std::min(0.4 * s.Vd, Bp * soil.cuF / in.R3);
-  } else {
-    // (6.3a) with delta_d = k phi'_d, k = 1 for concrete cast in place (6.5.3(10)).
-    const double deltaD = 1.0 * soil.phiF;
-    s.Rd = std::tan(deltaD * DegToRad) * s.Vd / in.R3;
-  }
-  s.Rpd = in.usePas && act.EpMob > 0 ? act.EpMob / in.R3 : 0;
-  s.eta = s.Rd + s.Rpd > 0 ? HdCut / (s.Rd + s.Rpd) : 99;
-  if (!pass.doc) return s;
-  TDoc &doc = *pass.doc;
-
+// Subsection 7.2 without a key.
+void WriteSlidingOnBase(TDoc &doc, const TWallInput &in, const TSliding &s) {
   doc.AddSubheading("7.2 Klizanje po temeljnoj plohi" + Paren("HRN EN 1997-1, 6.5.3"));
   doc.AddEq("H_d = \\gamma_G E_{h,G} + \\gamma_Q E_{h,Q} + \\gamma_G H_G + \\gamma_Q H_Q = " +
             F2(s.Hd) + " kN/m");
@@ -135,17 +135,32 @@ TSliding SlidingOnBase(TCalcPass &pass, const TWallInput &in, const TGeo &geo) {
               " ; R_d = V`_d tan\\delta_d/\\gamma_{R;h} = " + F2(s.Rd) + " kN/m" +
               Ref("HRN EN 1997-1, (6.3a)"));
   if (s.Rpd > 0)
-    doc.AddEq("Pasivni otpor: R_{p;d} = E_{p,mob}/\\gamma_{R;e} = " + F2(act.EpMob) + "/" +
+    doc.AddEq("Pasivni otpor: R_{p;d} = E_{p,mob}/\\gamma_{R;e} = " + F2(s.EpMob) + "/" +
               F2(in.R3) + " = " + F2(s.Rpd) + " kN/m");
-  doc.AddEq("H_d \\le R_d + R_{p;d}" + Ref("HRN EN 1997-1, (6.2)") + " \\to \\eta = " + F2(HdCut) +
+  doc.AddEq("H_d \\le R_d + R_{p;d}" + Ref("HRN EN 1997-1, (6.2)") + " \\to \\eta = " + F2(s.Ed) +
             "/" + F2(s.Rd + s.Rpd) + " = \\bf " + F3(s.eta) + "\\bf  " + StatusText(s.eta));
-  AddCheck(pass.res, "Klizanje (GEO)", "PP3", "kN/m", HdCut, s.Rd + s.Rpd, s.eta,
-           "HRN EN 1997-1, (6.2)", 2);
-  return s;
 }
 
 } // namespace
 
+TSliding ComputeSliding(const TWallInput &in, const TGeo &geo) {
+  return geo.hasKey ? SlidingWithKey(in, geo) : SlidingOnBase(in, geo);
+}
+
 TSliding SlidingCheck(TCalcPass &pass, const TWallInput &in, const TGeo &geo) {
-  return geo.hasKey ? SlidingWithKey(pass, in, geo) : SlidingOnBase(pass, in, geo);
+  const TSliding s = ComputeSliding(in, geo);
+  if (s.withKey) {
+    pass.res.slideHd = s.Hd;
+    pass.res.slideRpd = s.Rpd;
+    pass.res.slideRd = s.Rd;
+  }
+  AddCheck(pass.res, s.withKey ? "Klizanje (GEO, zub)" : "Klizanje (GEO)", "PP3", "kN/m", s.Ed,
+           s.Rd + s.Rpd, s.eta, "HRN EN 1997-1, (6.2)", 2);
+  if (pass.doc) {
+    if (s.withKey)
+      WriteSlidingWithKey(*pass.doc, in, geo, s);
+    else
+      WriteSlidingOnBase(*pass.doc, in, s);
+  }
+  return s;
 }

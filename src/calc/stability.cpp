@@ -90,11 +90,11 @@ TOverturning OverturningCheck(const TWallInput &in, const TWallActions &a, const
   return o;
 }
 
-TOverturning OverturningSection(TCalcPass &pass, const TWallInput &in, const TGeo &geo) {
-  const TWallActions a = ComputeWallActions(in, geo, EquSoil(in), 0, in.kappa, in.kType);
-  const TOverturning o = OverturningCheck(in, a, geo);
-  if (!pass.doc) return o;
-  TDoc &doc = *pass.doc;
+namespace {
+
+// Section 6 from the EQU actions and their verification.
+void WriteOverturning(TDoc &doc, const TWallInput &in, const TGeo &geo, const TWallActions &a,
+                      const TOverturning &o) {
   doc.AddHeading("6. Prevrtanje oko prednjeg ruba – EQU" +
                  Paren("HRN EN 1997-1, 2.4.7.2; HRN EN 1997-1/NA:2016, Tablice A.1(HR) i A.2(HR)"));
   doc.AddEq("\\phi`_d = arctan(tan\\phi`_k/\\gamma_{\\phi`}) = arctan(tan" + F1(in.phiB) + "°/" +
@@ -120,8 +120,35 @@ TOverturning OverturningSection(TCalcPass &pass, const TWallInput &in, const TGe
   doc.AddNote(
       "Promjenjiva vertikalna djelovanja su povoljna i ne uzimaju se u obzir. Pasivni otpor i "
       "posmični zub se u dokazu prevrtanja ne uzimaju u obzir.");
+}
+
+// Subsection 7.1 from the characteristic resultant and its contact stress.
+void WriteContactStress(TDoc &doc, const TGeo &geo, const TResultant &r, const TContact &c,
+                        bool stressOk) {
+  doc.AddSubheading("7.1 Naprezanja na temeljno tlo (karakteristične vrijednosti)");
+  doc.AddFigure(4, "Slika 4. Kontaktno naprezanje na donjoj plohi temeljne ploče (G + Q, M1)", 16.0,
+                10.0);
+  if (!stressOk) return;
+  doc.AddEq("V_k = " + F2(r.V) + " kN/m ; H_k = " + F2(r.H) + " kN/m ; M_{stb} = " + F2(r.MStb) +
+            " ; M_{dst} = " + F2(r.MDst) + " kNm/m ; x_R = " + F3(r.xR) +
+            " m ; e = B/2 – x_R = " + F3(r.e) + " m");
+  if (c.triangular)
+    doc.AddEq("|e| > B/6 \\to trokutni dijagram, L_c = " + F3(c.Lc) + " m ; \\sigma_{lijevo} = " +
+              F1(c.sigL) + " kPa ; \\sigma_{desno} = " + F1(c.sigR) + " kPa");
+  else
+    doc.AddEq("|e| \\le B/6 = " + F3(geo.B / 6) +
+              " m \\to \\sigma = V/B(1 ± 6e/B): \\sigma_{lijevo} = \\bf " + F1(c.sigL) +
+              " kPa\\bf  ; \\sigma_{desno} = \\bf " + F1(c.sigR) + " kPa\\bf ");
+}
+
+} // namespace
+
+TOverturning OverturningSection(TCalcPass &pass, const TWallInput &in, const TGeo &geo) {
+  const TWallActions a = ComputeWallActions(in, geo, EquSoil(in), 0, in.kappa, in.kType);
+  const TOverturning o = OverturningCheck(in, a, geo);
   AddCheck(pass.res, "Prevrtanje (EQU)", "—", "kNm/m", o.Edst, o.Estb, o.eta,
            "HRN EN 1997-1, (2.4)", 2);
+  if (pass.doc) WriteOverturning(*pass.doc, in, geo, a, o);
   return o;
 }
 
@@ -155,20 +182,5 @@ void ContactStressSection(TCalcPass &pass, const TWallInput &in, const TGeo &geo
     res.Lc = c.Lc;
     res.triangular = c.triangular;
   }
-  if (!pass.doc) return;
-  TDoc &doc = *pass.doc;
-  doc.AddSubheading("7.1 Naprezanja na temeljno tlo (karakteristične vrijednosti)");
-  doc.AddFigure(4, "Slika 4. Kontaktno naprezanje na donjoj plohi temeljne ploče (G + Q, M1)", 16.0,
-                10.0);
-  if (!res.stressOk) return;
-  doc.AddEq("V_k = " + F2(r.V) + " kN/m ; H_k = " + F2(r.H) + " kN/m ; M_{stb} = " + F2(r.MStb) +
-            " ; M_{dst} = " + F2(r.MDst) + " kNm/m ; x_R = " + F3(r.xR) +
-            " m ; e = B/2 – x_R = " + F3(r.e) + " m");
-  if (c.triangular)
-    doc.AddEq("|e| > B/6 \\to trokutni dijagram, L_c = " + F3(c.Lc) + " m ; \\sigma_{lijevo} = " +
-              F1(c.sigL) + " kPa ; \\sigma_{desno} = " + F1(c.sigR) + " kPa");
-  else
-    doc.AddEq("|e| \\le B/6 = " + F3(geo.B / 6) +
-              " m \\to \\sigma = V/B(1 ± 6e/B): \\sigma_{lijevo} = \\bf " + F1(c.sigL) +
-              " kPa\\bf  ; \\sigma_{desno} = \\bf " + F1(c.sigR) + " kPa\\bf ");
+  if (pass.doc) WriteContactStress(*pass.doc, geo, r, c, res.stressOk);
 }

@@ -54,7 +54,7 @@ struct TOverturning {
 TOverturning OverturningCheck(const TWallInput &in, const TWallActions &equActions,
                               const TGeo &geo);
 
-// Section 6: EQU evaluation, its lines and the check row (report pass only).
+// Section 6: the EQU evaluation and its check row in every pass, its lines in the report pass.
 TOverturning OverturningSection(TCalcPass &pass, const TWallInput &in, const TGeo &geo);
 // Head of section 7: partial factors, design soil parameters and the GEO earth block.
 void GeoHeadSection(TDoc &doc, const TWallInput &in, const TWallActions &geoActions);

@@ -9,10 +9,9 @@
 #include "calc/results.h"
 
 void StructuralDesign(TCalcPass &pass, const TWallInput &in, const TGeo &geo) {
-  // The section records and diagrams are computed in both passes; the serviceability and
-  // reinforcement sections only write the report.
+  // Members and serviceability record their check rows in every pass; the reinforcement choice
+  // only documents the bars in use.
   DesignMembers(pass, in, geo);
-  if (!pass.doc) return;
-  ReportServiceability(*pass.doc, pass.res, in, geo);
-  ReportReinforcementChoice(*pass.doc, in, geo, pass.res, MaterialProps(in));
+  Serviceability(pass, in, geo);
+  if (pass.doc) ReportReinforcementChoice(*pass.doc, in, geo, pass.res, MaterialProps(in));
 }

@@ -6,5 +6,6 @@ struct TCalcPass;
 struct TWallInput;
 struct TGeo;
 
-// Runs in both calculation passes; writes report items and check rows only in the report pass.
+// Runs in both calculation passes with the same check rows; writes the report only in the report
+// pass.
 void StructuralDesign(TCalcPass &pass, const TWallInput &in, const TGeo &geo);

@@ -154,14 +154,20 @@ void ComputeAll(const TParamValues &params, TDoc *doc, TResults &results) {
   results.sF = 1000.0 * in.sF;
   results.sK = 1000.0 * in.sK;
 
-  CalculateWall(params, in, results, nullptr);
+  // The first pass records the same check rows as the report pass; they belong to the bars
+  // entered, so the list is emptied again after it, also when the pass fails.
+  try {
+    CalculateWall(params, in, results, nullptr);
+  } catch (...) {
+    results.checks.clear();
+    throw;
+  }
+  results.checks.clear();
   ThrowOnFloatingPointFault();
 
   // Automatic reinforcement selection.
   if (in.autoSel) SelectReinforcement(in, results);
-
   ThrowOnFloatingPointFault();
-  results.checks.clear();
 
   // The sections go into a document of their own, destroyed on every exit; the summary block
   // that condenses their checks is written ahead of them.

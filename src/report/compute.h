@@ -12,6 +12,6 @@
 // and documents may run at the same time in different threads.
 void ComputeAll(const TParamValues &params, TDoc *doc, TResults &results);
 
-// The main calculation in report order; writes sections 1-14 into doc and records the check
-// rows only when doc is not null.
+// The main calculation in report order: fills results and records the same check rows with or
+// without a document; writes sections 1-14 into doc when it is not null.
 void CalculateWall(const TParamValues &params, const TWallInput &in, TResults &results, TDoc *doc);

@@ -75,8 +75,8 @@ TEST(Bearing, DefaultWall) {
   TWallInput in = DefaultWall();
   TBearingCheck b = BearingCheck(cap.pass, in, BuildGeo(in));
   // Independent evaluation of both combinations.
-  EXPECT_NEAR(b.etaE[0], 0.21543760491386399, 1e-13);
-  EXPECT_NEAR(b.etaE[1], 0.29576179611310205, 1e-13);
+  EXPECT_NEAR(b.combinations[0].etaE, 0.21543760491386399, 1e-13);
+  EXPECT_NEAR(b.combinations[1].etaE, 0.29576179611310205, 1e-13);
   EXPECT_NEAR(b.eta, 0.88920126672420818, 1e-13); // min V governs
   EXPECT_NEAR(b.Vd, 263.94, 1e-10);
   EXPECT_NEAR(b.Rd, 296.82818713512103, 1e-10);
@@ -121,7 +121,7 @@ TEST(Bearing, DefaultWall) {
   EXPECT_EQ(e1.clause, "HRN EN 1997-1, 6.5.4");
   EXPECT_NEAR(e1.Ed, 0.25852512589663679, 1e-13);
   EXPECT_DOUBLE_EQ(e1.Rd, 1.2);
-  EXPECT_EQ(e2.eta, b.etaE[1]);
+  EXPECT_EQ(e2.eta, b.combinations[1].etaE);
   EXPECT_EQ(n.name, "Nosivost tla (GEO)");
   EXPECT_EQ(n.combo, "PP3");
   EXPECT_EQ(n.unit, "kN/m");
@@ -158,10 +158,10 @@ TEST(Bearing, ResultantOutsideTheBase) {
   TWallInput in = DefaultWall();
   in.Hg = 150;
   TBearingCheck b = BearingCheck(cap.pass, in, BuildGeo(in));
-  EXPECT_GT(b.etaE[0], 1.5);
+  EXPECT_GT(b.combinations[0].etaE, 1.5);
   EXPECT_EQ(b.eta, 99);
   EXPECT_EQ(b.Rd, 0);
-  EXPECT_EQ(cap.res.checks[0].eta, b.etaE[0]);
+  EXPECT_EQ(cap.res.checks[0].eta, b.combinations[0].etaE);
   EXPECT_EQ(cap.res.checks[2].Ed, b.Vd);
 }
 

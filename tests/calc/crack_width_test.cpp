@@ -13,7 +13,17 @@
 
 #include <cfenv>
 
-namespace {} // namespace
+namespace {
+
+// One section as the serviceability check does it: the crack width, its row and its block.
+void Crack(TReportCapture &cap, const std::string &title, int dia, const TMaterial &mat,
+           const TWallInput &in, double s, double As, double d, double h, double Mqp) {
+  const TCrackCheck c = CheckCrack(title, dia, mat, in, s, As, d, h, Mqp);
+  AddCrackCheck(cap.res, in, c);
+  WriteCrack(cap.doc, in, c);
+}
+
+} // namespace
 
 // h = 0,5 m, d = 0,452 m (c = 40, Ø16), φ = 2: α_e,eff = 200000/(31000/3) = 19,355.
 TEST(CrackWidth, CloseSpacingWithTensionStiffeningGoverning) {
@@ -60,12 +70,12 @@ TEST(CrackWidth, NegligibleMomentSkipsTheCheck) {
   TReportCapture cap;
   TDoc &doc = cap.doc;
   TResults &res = cap.res;
-  ReportCrack(doc, res, "Prednja peta", 16, C25(), in, 0.15, BarArea(16, 0.15), 0.452, 0.5, -0.009);
+  Crack(cap, "Prednja peta", 16, C25(), in, 0.15, BarArea(16, 0.15), 0.452, 0.5, -0.009);
   EXPECT_EQ(doc.Count(), 2);
   EXPECT_EQ(doc.Item(0).text, "Prednja peta (M_{qp} = -0,01 kNm/m)");
   EXPECT_EQ(doc.Item(1).text, "Moment je zanemariv – pukotine nisu mjerodavne.");
   EXPECT_TRUE(res.checks.empty());
-  ReportCrack(doc, res, "Prednja peta", 16, C25(), in, 0.15, BarArea(16, 0.15), 0.452, 0.5, 150);
+  Crack(cap, "Prednja peta", 16, C25(), in, 0.15, BarArea(16, 0.15), 0.452, 0.5, 150);
   EXPECT_EQ(doc.Count(), 2 + 6);
   EXPECT_EQ(doc.Item(5).text, "\\epsilon_{sm} – \\epsilon_{cm} = max{[\\sigma_s – k_t "
                               "f_{ct,eff}/\\rho_{p,eff}(1+\\alpha_e\\rho_{p,eff})]/E_s; "
@@ -85,13 +95,12 @@ TEST(CrackWidth, UnlimitableCrackWidthFailsWithoutAnArithmeticFault) {
   in.crp = 2;
   in.wmax = 0; // not validated: a zero limit must not divide by zero
   TReportCapture cap;
-  TDoc &doc = cap.doc;
-  TResults &res = cap.res;
+  const TResults &res = cap.res;
   std::feclearexcept(FE_ALL_EXCEPT);
-  ReportCrack(doc, res, "Zid – dno", 16, C25(), in, 0.15, BarArea(16, 0.15), 0.452, 0.5, 150);
+  Crack(cap, "Zid – dno", 16, C25(), in, 0.15, BarArea(16, 0.15), 0.452, 0.5, 150);
   // No effective depth: the crack width cannot be limited.
   in.wmax = 0.3;
-  ReportCrack(doc, res, "Posmični zub", 16, C25(), in, 0.15, BarArea(16, 0.15), -0.01, 0.5, 150);
+  Crack(cap, "Posmični zub", 16, C25(), in, 0.15, BarArea(16, 0.15), -0.01, 0.5, 150);
   EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW));
   ASSERT_EQ(res.checks.size(), 2u);
   EXPECT_NEAR(res.checks[0].Ed, 0.329940, 1e-6);

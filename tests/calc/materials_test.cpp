@@ -155,12 +155,15 @@ TEST(Materials, CrackWidthAboveTheRecommendedValueWritesARedNote) {
   EXPECT_EQ(in.wmax, 0.31);
 }
 
-TEST(Materials, NothingIsWrittenOutsideTheReportPass) {
+TEST(Materials, ThePassWithoutReportRecordsTheCoverRowOnly) {
   TWallInput in = DefaultWall();
   TSilentPass silent;
   CopyBars(in, silent.res);
   MaterialsSection(silent.pass, in, BuildGeo(in));
-  EXPECT_TRUE(silent.res.checks.empty());
+  ASSERT_EQ(silent.res.checks.size(), 1u);
+  EXPECT_EQ(silent.res.checks[0].name, "Zaštitni sloj");
+  EXPECT_EQ(silent.res.checks[0].combo, "XC4, S4");
+  EXPECT_DOUBLE_EQ(silent.res.checks[0].eta, 0.8);
 }
 
 } // namespace

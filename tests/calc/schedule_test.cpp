@@ -97,7 +97,7 @@ TEST(BuildSchedule, SimpleWallRowsAndTotals) {
   const TWallInput in = SimpleInput();
   const TGeo geo = BuildGeo(in);
   TResults r = Bars();
-  GenerateBars(in, geo, C30(), r, nullptr);
+  GenerateBars(in, geo, C30(), r);
   BuildSchedule(in, geo, r);
 
   struct {
@@ -148,7 +148,7 @@ TEST(BuildSchedule, FootingThickerAtTheEndsKeepsItsDistributionBars) {
   in.d3 = 0.65;
   const TGeo geo = BuildGeo(in);
   TResults r = Bars();
-  GenerateBars(in, geo, C30(), r, nullptr);
+  GenerateBars(in, geo, C30(), r);
   BuildSchedule(in, geo, r);
   ASSERT_EQ(r.sched.size(), 7u);
   EXPECT_EQ(r.sched[4].mark, 5);
@@ -165,7 +165,7 @@ TEST(BuildSchedule, KeyAddsPoz8AndCountsKeyBarsApart) {
   const TWallInput in = KeyInput();
   const TGeo geo = BuildGeo(in);
   TResults r = Bars();
-  GenerateBars(in, geo, C30(), r, nullptr);
+  GenerateBars(in, geo, C30(), r);
   BuildSchedule(in, geo, r);
   ASSERT_EQ(r.sched.size(), 9u);
   for (int i = 0; i < 9; ++i)
@@ -188,7 +188,7 @@ TEST(ReportSchedule, Sections12To14) {
   const TWallInput in = SimpleInput();
   const TGeo geo = BuildGeo(in);
   TResults r = Bars();
-  GenerateBars(in, geo, C30(), r, nullptr);
+  GenerateBars(in, geo, C30(), r);
   BuildSchedule(in, geo, r);
   TDoc doc;
   ReportSchedule(doc, in, geo, r);

@@ -728,10 +728,17 @@ TEST(SeismicSituation, WritesOnlyInTheReportPass) {
     EXPECT_TRUE(cap.res.checks.empty());
   }
   {
-    // The silent pass: results, no document.
+    // The pass without report records the same three rows.
     TSilentPass silent;
     SeismicSituation(silent.pass, in, BuildGeo(in), in.h);
-    EXPECT_TRUE(silent.res.checks.empty());
+    TReportCapture cap;
+    SeismicSituation(cap.pass, in, BuildGeo(in), in.h);
+    ASSERT_EQ(silent.res.checks.size(), 3u);
+    ASSERT_EQ(cap.res.checks.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(silent.res.checks[i].combo, cap.res.checks[i].combo);
+      EXPECT_EQ(silent.res.checks[i].eta, cap.res.checks[i].eta);
+    }
   }
 }
 
