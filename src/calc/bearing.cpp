@@ -6,14 +6,13 @@
 #include "calc/materials.h"
 #include "calc/stability.h"
 #include "doc/format.h"
+#include "doc/utilisation.h"
 
 #include <cmath>
 #include <numbers>
 #include <string>
 
 namespace {
-
-constexpr double DegToRad = 0.017453292519943295769;
 
 struct TCombination {
   const char *name;
@@ -74,7 +73,7 @@ TBearingCheck ComputeBearing(const TWallInput &in, const TGeo &geo) {
     c.etaE = std::fabs(r.e) / (geo.B / 3);
     c.b = BearingCapacity(in.drn, in.gF, q, soil.cuF, soil.cF, soil.phiF, r.e, r.H, r.V, geo.B);
     c.Rd = c.b.R / in.R3;
-    c.eta = c.Rd > 0 ? r.V / c.Rd : 99;
+    c.eta = c.Rd > 0 ? r.V / c.Rd : NotEstablished;
     // With equal utilisation the first combination stays governing.
     if (c.eta > best) {
       best = c.eta;

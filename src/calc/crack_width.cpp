@@ -10,6 +10,7 @@
 #include "calc/stability.h"
 #include "doc/document.h"
 #include "doc/format.h"
+#include "doc/utilisation.h"
 #include "input/wall_input.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ TCrackResult CrackWidth(int dia, const TMaterial &mat, double phi, double c, dou
   r.sMm = 1000 * s;
   if (dMm <= 0 || As <= 0) {
     // No reinforcement inside the section: the crack width cannot be limited.
-    r.wk = 99;
+    r.wk = NotEstablished;
     return r;
   }
   // Neutral axis of the cracked section with the long-term modular ratio.
@@ -35,7 +36,7 @@ TCrackResult CrackWidth(int dia, const TMaterial &mat, double phi, double c, dou
   // Effective tension area, HRN EN 1992-1-1, 7.3.2(3).
   r.hcEff = std::min(hMm / 2, std::min((hMm - r.x) / 3, 2.5 * (hMm - dMm)));
   if (r.hcEff <= 0) {
-    r.wk = 99;
+    r.wk = NotEstablished;
     return r;
   }
   r.sigmaS = std::fabs(M) * 1e6 / (As * (dMm - r.x / 3));
@@ -62,7 +63,7 @@ TCrackCheck CheckCrack(const std::string &title, int dia, const TMaterial &mat,
   c.negligible = std::fabs(Mqp) < 0.01;
   if (c.negligible) return c;
   c.r = CrackWidth(dia, mat, input.crp, input.cnom, s, As, d, h, Mqp);
-  c.eta = input.wmax > 0 ? c.r.wk / input.wmax : 99;
+  c.eta = input.wmax > 0 ? c.r.wk / input.wmax : NotEstablished;
   return c;
 }
 
@@ -107,7 +108,7 @@ TCoreCheck CheckResultantCore(const TWallInput &input, const TGeo &geo) {
   TCoreCheck c;
   c.r = Resultant(act, QuasiPermanentFactors(input), geo, input);
   c.core = geo.B / 6;
-  c.eta = c.r.V > 0 ? std::fabs(c.r.e) / c.core : 99;
+  c.eta = c.r.V > 0 ? std::fabs(c.r.e) / c.core : NotEstablished;
   return c;
 }
 

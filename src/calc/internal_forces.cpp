@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr double DegToRad = 0.017453292519943295769;
 constexpr int Strips = 300; // strips of the numerical integration of pressures and stresses
 
 } // namespace

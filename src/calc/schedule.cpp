@@ -72,8 +72,8 @@ void BuildSchedule(const TWallInput &in, const TGeo &geo, TResults &res) {
   res.massByDia.fill(0);
   for (const TSchedRow &row : res.sched) {
     res.steelMass += row.mass;
-    for (size_t k = 0; k < ScheduleDiameters.size(); ++k)
-      if (row.dia == ScheduleDiameters[k]) res.massByDia[k] += row.mass;
+    for (size_t k = 0; k < BarDiameters.size(); ++k)
+      if (row.dia == BarDiameters[k]) res.massByDia[k] += row.mass;
   }
   res.steelPerM = res.steelMass / L;
 
@@ -97,7 +97,7 @@ double BlindingPerM(const TGeo &geo) {
 }
 
 void ReportSchedule(TDoc &doc, const TWallInput &in, const TGeo &geo, const TResults &res) {
-  const std::string concrete = ConcreteClass(in.cls).name, steel = SteelName(in.stl);
+  const std::string concrete = ConcreteName(in.cls), steel = SteelName(in.stl);
   const double L = in.L;
 
   doc.AddHeading("12. Nacrt armature");
@@ -118,9 +118,9 @@ void ReportSchedule(TDoc &doc, const TWallInput &in, const TGeo &geo, const TRes
   doc.EndTable();
 
   doc.BeginTable("Promjer\tMasa [kg]\tMasa po m zida [kg/m]");
-  for (size_t k = 0; k < ScheduleDiameters.size(); ++k)
+  for (size_t k = 0; k < BarDiameters.size(); ++k)
     if (res.massByDia[k] > 0)
-      doc.AddRow("\\O" + std::to_string(ScheduleDiameters[k]) + "\t" + F2(res.massByDia[k]) + "\t" +
+      doc.AddRow("\\O" + std::to_string(BarDiameters[k]) + "\t" + F2(res.massByDia[k]) + "\t" +
                  F2(res.massByDia[k] / L));
   doc.EndTable();
 

@@ -6,6 +6,7 @@
 #include "calc/results.h"
 #include "doc/document.h"
 #include "doc/format.h"
+#include "doc/utilisation.h"
 #include "input/wall_input.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ TBendResult DesignBending(const TMaterial &mat, double d, double h, double MEd) 
   r.xi = (0.8 - std::sqrt(root)) / 0.64;
   r.z = d * (1 - 0.4 * r.xi);
   r.AsReq = M / (r.z * (mat.fyd * 1000)) * 1e6;
-  r.AsMin = d * std::max(0.0013, 0.26 * mat.fctm / mat.fyk) * 1e6;
+  r.AsMin = d * RhoMin(mat) * 1e6;
   r.AsNeed = std::max(r.AsMin, r.AsReq);
   r.overLimit = r.mu > MuLimit;
   return r;
@@ -65,8 +66,8 @@ TSectionCheck CheckSection(const TMaterial &mat, const TWallInput &input, double
   c.AsProv = AsProv;
   c.bend = DesignBending(mat, d, h, MEd);
   c.shear = ShearResistance(mat, input.gmc, d, AsProv);
-  c.etaB = c.bend.overLimit ? 9.99 : (AsProv > 0 ? c.bend.AsNeed / AsProv : 99);
-  c.etaV = c.shear.VRdc > 0 ? std::fabs(VEd) / c.shear.VRdc : 99;
+  c.etaB = c.bend.overLimit ? 9.99 : (AsProv > 0 ? c.bend.AsNeed / AsProv : NotEstablished);
+  c.etaV = c.shear.VRdc > 0 ? std::fabs(VEd) / c.shear.VRdc : NotEstablished;
   return c;
 }
 

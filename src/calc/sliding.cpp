@@ -6,14 +6,13 @@
 #include "calc/materials.h"
 #include "calc/stability.h"
 #include "doc/format.h"
+#include "doc/utilisation.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 namespace {
-
-constexpr double DegToRad = 0.017453292519943295769;
 
 // The soil between the footing base and the plane through the key bottom moves with the wall;
 // the earth pressure acts on the fictitious plane extended down to the sliding plane.
@@ -49,7 +48,7 @@ TSliding SlidingWithKey(const TWallInput &in, const TGeo &geo) {
   // Soil-on-soil sliding: HRN EN 1997-1, (6.4a) undrained, (6.3a) drained.
   s.Rd = in.drn ? geo.B * soil.cuF / in.R3 : s.VdEff * std::tan(soil.phiF * DegToRad) / in.R3;
   s.Rpd = in.etaP * s.Ep / in.R3;
-  s.eta = s.Rd + s.Rpd > 0 ? s.Hd / (s.Rd + s.Rpd) : 99;
+  s.eta = s.Rd + s.Rpd > 0 ? s.Hd / (s.Rd + s.Rpd) : NotEstablished;
   s.Ed = s.Hd;
   return s;
 }
@@ -75,7 +74,7 @@ TSliding SlidingOnBase(const TWallInput &in, const TGeo &geo) {
     s.Rd = std::tan(deltaD * DegToRad) * s.Vd / in.R3;
   }
   s.Rpd = in.usePas && act.EpMob > 0 ? act.EpMob / in.R3 : 0;
-  s.eta = s.Rd + s.Rpd > 0 ? s.Ed / (s.Rd + s.Rpd) : 99;
+  s.eta = s.Rd + s.Rpd > 0 ? s.Ed / (s.Rd + s.Rpd) : NotEstablished;
   s.EpMob = act.EpMob;
   return s;
 }

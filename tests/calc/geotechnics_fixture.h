@@ -1,6 +1,7 @@
 // The default wall of the parameter table as a design input, and the report capture of one test.
 #pragma once
 
+#include "calc/bar_selection.h"
 #include "calc/geometry.h"
 #include "calc/results.h"
 #include "input/wall_input.h"
@@ -91,15 +92,4 @@ inline TWallInput DefaultWall() {
                     .sW = 0.15,
                     .sF = 0.15,
                     .sK = 0.15};
-}
-
-// Diameters in use as the driver copies them from the input.
-inline void CopyBars(const TWallInput &in, TResults &res) {
-  res.phS = in.phS;
-  res.phF = in.phF;
-  res.phU = in.phU;
-  res.phT = in.phT;
-  res.phH = in.phH;
-  res.phK = in.phK;
-  res.phD = in.phD;
 }

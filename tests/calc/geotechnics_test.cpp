@@ -22,7 +22,7 @@ struct TRun {
 
 TRun Analyse(const TWallInput &in) {
   TReportCapture cap;
-  CopyBars(in, cap.res);
+  UseEnteredBars(in, cap.res);
   GeotechnicalAnalysis(cap.pass, in, BuildGeo(in));
   TRun r;
   for (int i = 0; i < cap.doc.Count(); ++i) {
@@ -94,7 +94,7 @@ TEST(Geotechnics, ThePassWithoutReportRecordsTheSameRows) {
   TWallInput in = DefaultWall();
   TSilentPass silent;
   TResults &res = silent.res;
-  CopyBars(in, res);
+  UseEnteredBars(in, res);
   GeotechnicalAnalysis(silent.pass, in, BuildGeo(in));
   EXPECT_NEAR(res.Vk, 287.44, 1e-11); // values are computed in both passes
   EXPECT_NEAR(res.slideRd, 135.94982258661952, 1e-10);

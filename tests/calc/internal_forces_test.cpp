@@ -1,4 +1,5 @@
 // Stem pressure forces, footing forces under a known contact stress, the key's passive load.
+#include "calc/bar_selection.h"
 #include "calc/calc_pass.h"
 #include "calc/earth_pressure.h"
 #include "calc/geometry.h"
@@ -203,16 +204,7 @@ struct DefaultWall : ::testing::Test {
   void Set(const char *key, double value) { params[FindParam(key)] = value; }
   TWallInput Run(TDoc *doc = nullptr) {
     const TWallInput in = BuildWallInput(params);
-    res.phS = in.phS;
-    res.phF = in.phF;
-    res.phU = in.phU;
-    res.phT = in.phT;
-    res.phH = in.phH;
-    res.phK = in.phK;
-    res.phD = in.phD;
-    res.sW = 1000 * in.sW;
-    res.sF = 1000 * in.sF;
-    res.sK = 1000 * in.sK;
+    UseEnteredBars(in, res);
     TCalcPass pass{res, doc};
     DesignMembers(pass, in, BuildGeo(in));
     return in;
