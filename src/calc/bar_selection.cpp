@@ -68,14 +68,14 @@ void SelectReinforcement(const TWallInput &input, TResults &results) {
   const TMaterial mat = MaterialProps(input);
 
   // Poz 1, wall back face; the depth belongs to the entered diameter.
-  TSectionData wall = wallSec;
+  TSectionData wall = results.wallSec;
   wall.d = wall.h - (input.phS / 2.0 + input.cnom) / 1000;
   const TBarChoice c1 = SelectDiameter(input.phS, wall, mat, input);
   results.phS = c1.dia;
 
   // Poz 2 and 3, footing bottom and top, never below Ø12; one spacing for both layers.
-  const TBarChoice c2 = SelectDiameter(std::max(12, input.phT), toeSec, mat, input);
-  const TBarChoice c3 = SelectDiameter(std::max(12, input.phH), heelSec, mat, input);
+  const TBarChoice c2 = SelectDiameter(std::max(12, input.phT), results.toeSec, mat, input);
+  const TBarChoice c3 = SelectDiameter(std::max(12, input.phH), results.heelSec, mat, input);
   results.phT = c2.dia;
   results.phH = c3.dia;
   results.sF = std::min(c2.s, c3.s);
@@ -105,8 +105,8 @@ void SelectReinforcement(const TWallInput &input, TResults &results) {
   results.phU = input.phU;
 
   // Poz 8, shear key (Ø8 and Ø10 allowed).
-  if (keySec.h > 0) {
-    const TBarChoice c8 = SelectDiameter(input.phK, keySec, mat, input);
+  if (results.keySec.h > 0) {
+    const TBarChoice c8 = SelectDiameter(input.phK, results.keySec, mat, input);
     results.phK = c8.dia;
     results.sK = c8.s;
   } else {
@@ -118,47 +118,50 @@ void SelectReinforcement(const TWallInput &input, TResults &results) {
 
 namespace {
 
-void SpacingTable(const std::string &title, const TSectionData &sec, int dia, const TMaterial &mat,
-                  const TWallInput &input) {
-  AddPara(title);
-  BeginTable("s [cm]\tA_{s,prov} [mm^2/m]\tA_{s,req} [mm^2/m]\tV_{Rd,c} [kN/m]\tw_k [mm]\tUvjeti");
+void SpacingTable(TDoc &doc, const std::string &title, const TSectionData &sec, int dia,
+                  const TMaterial &mat, const TWallInput &input) {
+  doc.AddPara(title);
+  doc.BeginTable(
+      "s [cm]\tA_{s,prov} [mm^2/m]\tA_{s,req} [mm^2/m]\tV_{Rd,c} [kN/m]\tw_k [mm]\tUvjeti");
   std::vector<std::string> rows;
   EvalSpacings(sec, dia, mat, input, &rows);
   for (const std::string &row : rows)
-    AddRow(row);
-  EndTable();
+    doc.AddRow(row);
+  doc.EndTable();
 }
 
 } // namespace
 
-void ReportReinforcementChoice(const TWallInput &input, const TGeo &geo, const TResults &results,
-                               const TMaterial &mat) {
-  AddHeading("11. Armatura");
+void ReportReinforcementChoice(TDoc &doc, const TWallInput &input, const TGeo &geo,
+                               const TResults &results, const TMaterial &mat) {
+  doc.AddHeading("11. Armatura");
   if (input.autoSel) {
-    AddPara("Automatski izbor: za svaku poziciju odabire se najveći razmak u koracima 2,5 cm "
-            "unutar 10–20 cm za koji vrijedi A_{s,prov} \\ge max(A_{s,req}; A_{s,min}), V_{Ed} "
-            "\\le V_{Rd,c} i w_k \\le w_{max}; ako niti s = 10 cm ne zadovoljava, povećava se "
-            "promjer šipke. Razmak šipki gornje i donje zone temelja je jednak, kao i razmak Poz "
-            "1, Poz 4 i Poz 7 u zidu.");
-    SpacingTable("\\bf Poz 1 – zid, stražnje lice, \\O" + std::to_string(results.phS) + "\\bf",
-                 wallSec, results.phS, mat, input);
-    SpacingTable("\\bf Poz 2 – temelj, donja zona, \\O" + std::to_string(results.phT) + "\\bf",
-                 toeSec, results.phT, mat, input);
-    SpacingTable("\\bf Poz 3 – temelj, gornja zona, \\O" + std::to_string(results.phH) + "\\bf",
-                 heelSec, results.phH, mat, input);
+    doc.AddPara(
+        "Automatski izbor: za svaku poziciju odabire se najveći razmak u koracima 2,5 cm "
+        "unutar 10–20 cm za koji vrijedi A_{s,prov} \\ge max(A_{s,req}; A_{s,min}), V_{Ed} "
+        "\\le V_{Rd,c} i w_k \\le w_{max}; ako niti s = 10 cm ne zadovoljava, povećava se "
+        "promjer šipke. Razmak šipki gornje i donje zone temelja je jednak, kao i razmak Poz "
+        "1, Poz 4 i Poz 7 u zidu.");
+    SpacingTable(doc, "\\bf Poz 1 – zid, stražnje lice, \\O" + std::to_string(results.phS) + "\\bf",
+                 results.wallSec, results.phS, mat, input);
+    SpacingTable(doc, "\\bf Poz 2 – temelj, donja zona, \\O" + std::to_string(results.phT) + "\\bf",
+                 results.toeSec, results.phT, mat, input);
+    SpacingTable(doc,
+                 "\\bf Poz 3 – temelj, gornja zona, \\O" + std::to_string(results.phH) + "\\bf",
+                 results.heelSec, results.phH, mat, input);
     if (geo.hasKey)
-      SpacingTable("\\bf Poz 8 – posmični zub, \\O" + std::to_string(results.phK) + "\\bf", keySec,
-                   results.phK, mat, input);
+      SpacingTable(doc, "\\bf Poz 8 – posmični zub, \\O" + std::to_string(results.phK) + "\\bf",
+                   results.keySec, results.phK, mat, input);
   } else {
-    AddPara("Ručni unos armature (automatski izbor isključen).");
+    doc.AddPara("Ručni unos armature (automatski izbor isključen).");
   }
-  AddEq("Usvojeno: temelj s = " + F1(results.sF / 10) + " cm (Poz 2 \\O" +
-        std::to_string(results.phT) + ", Poz 3 \\O" + std::to_string(results.phH) +
-        ") ; zid s = " + F1(results.sW / 10) + " cm (Poz 1 \\O" + std::to_string(results.phS) +
-        ", Poz 4 \\O" + std::to_string(results.phF) + ", Poz 7 \\O" + std::to_string(results.phU) +
-        ")" + " ; konstruktivno 10 cm \\le s \\le 20 cm" +
-        Paren("HRN EN 1992-1-1, 8.2(2), 9.3.1.1(3); NA:2015, 2.83"));
+  doc.AddEq("Usvojeno: temelj s = " + F1(results.sF / 10) + " cm (Poz 2 \\O" +
+            std::to_string(results.phT) + ", Poz 3 \\O" + std::to_string(results.phH) +
+            ") ; zid s = " + F1(results.sW / 10) + " cm (Poz 1 \\O" + std::to_string(results.phS) +
+            ", Poz 4 \\O" + std::to_string(results.phF) + ", Poz 7 \\O" +
+            std::to_string(results.phU) + ")" + " ; konstruktivno 10 cm \\le s \\le 20 cm" +
+            Paren("HRN EN 1992-1-1, 8.2(2), 9.3.1.1(3); NA:2015, 2.83"));
   if (geo.hasKey)
-    AddEq("Posmični zub: Poz 8 \\O" + std::to_string(results.phK) + "/" + F1(results.sK / 10) +
-          " cm");
+    doc.AddEq("Posmični zub: Poz 8 \\O" + std::to_string(results.phK) + "/" + F1(results.sK / 10) +
+              " cm");
 }

@@ -12,6 +12,7 @@ struct TMaterial;
 struct TWallInput;
 struct TGeo;
 struct TSectionData;
+class TDoc;
 
 // Trial spacings in mm, in the order they are tried (largest first).
 constexpr std::array<int, 5> TrialSpacings = {200, 175, 150, 125, 100};
@@ -45,5 +46,5 @@ void UseEnteredBars(const TWallInput &input, TResults &results);
 void SelectReinforcement(const TWallInput &input, TResults &results);
 
 // Section 11 up to the anchorage lengths. Report pass only.
-void ReportReinforcementChoice(const TWallInput &input, const TGeo &geo, const TResults &results,
-                               const TMaterial &mat);
+void ReportReinforcementChoice(TDoc &doc, const TWallInput &input, const TGeo &geo,
+                               const TResults &results, const TMaterial &mat);

@@ -5,6 +5,7 @@
 #include "calc/geometry.h"
 #include "calc/materials.h"
 #include "calc/results.h"
+#include "doc/document.h"
 #include "input/wall_input.h"
 
 #include <string>
@@ -52,7 +53,10 @@ struct TBarDetails {
 };
 
 // Shapes the bar marks (Poz 2, 3, 1, 4, 7 and 8 with a key) into res.bars, places the
-// distribution bars into res.distPts and sets res.sDW and res.sDF from the bars in use. With
-// report set it writes subsections 11.1 and 11.3.
-TBarDetails GenerateBars(const TWallInput &in, const TGeo &geo, const TMaterial &mat, TResults &res,
-                         bool report);
+// distribution bars into res.distPts and sets res.sDW and res.sDF from the bars in use.
+TBarDetails GenerateBars(const TWallInput &in, const TGeo &geo, const TMaterial &mat,
+                         TResults &res);
+
+// Report subsections 11.1 (with the key link when key is set) and 11.3.
+void WriteBarDetails(TDoc &doc, const TWallInput &in, const TMaterial &mat, const TResults &res,
+                     const TBarDetails &d, bool key);

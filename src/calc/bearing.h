@@ -2,8 +2,10 @@
 // resultant on the footing base.
 #pragma once
 
+#include "calc/calc_pass.h"
 #include "calc/geometry.h"
 #include "calc/results.h"
+#include "calc/stability.h"
 #include "input/wall_input.h"
 
 struct TBearing {
@@ -20,10 +22,21 @@ struct TBearing {
 TBearing BearingCapacity(bool undrained, double gamma, double q, double cu, double c, double phi,
                          double e, double H, double V, double B);
 
+// The resultant and the bearing resistance of one combination.
+struct TBearingCombination {
+  TResultant r;
+  double etaE = 0; // |e| / (B/3)
+  TBearing b;
+  double Rd = 0, eta = 0; // design resistance, kN/m, and V_d / R_d (99 without resistance)
+};
+
 // Governing bearing verification over the "max V" and "min V" combinations.
 struct TBearingCheck {
-  double etaE[2] = {0, 0}; // eccentricity utilisation per combination
-  double eta = 0, Vd = 0, Rd = 0;
+  double q = 0;                        // overburden at the footing base, kPa
+  TBearingCombination combinations[2]; // max V, min V
+  double eta = 0, Vd = 0, Rd = 0;      // of the governing combination
 };
-// Subsection 7.3 with its check rows (report only when Reporting()).
-TBearingCheck BearingCheck(const TWallInput &in, const TGeo &geo);
+TBearingCheck ComputeBearing(const TWallInput &in, const TGeo &geo);
+
+// Subsection 7.3: the three check rows in every pass, the text in the report pass.
+TBearingCheck BearingCheck(TCalcPass &pass, const TWallInput &in, const TGeo &geo);

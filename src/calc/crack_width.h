@@ -2,12 +2,12 @@
 // the position of the quasi-permanent resultant relative to the first core of the footing base.
 #pragma once
 
+#include "calc/calc_pass.h"
+#include "calc/stability.h"
+
 #include <string>
 
 struct TMaterial;
-struct TWallInput;
-struct TGeo;
-struct TResults;
 
 struct TCrackResult {
   double alphaEff = 0; // long-term modular ratio
@@ -28,13 +28,30 @@ struct TCrackResult {
 TCrackResult CrackWidth(int dia, const TMaterial &mat, double phi, double c, double s, double As,
                         double d, double h, double M);
 
-// One crack-width block and its check row (skipped when |Mqp| < 0,01). Report pass only.
-void ReportCrack(const std::string &title, int dia, const TMaterial &mat, const TWallInput &input,
-                 double s, double As, double d, double h, double Mqp);
+// The crack-width verification of one section (title as in the report and the check row).
+struct TCrackCheck {
+  std::string title;
+  double Mqp = 0;          // quasi-permanent moment, kNm/m
+  bool negligible = false; // |Mqp| < 0,01: no crack width and no check row
+  TCrackResult r;
+  double eta = 0; // w_k / w_max; 99 with w_max = 0
+};
+TCrackCheck CheckCrack(const std::string &title, int dia, const TMaterial &mat,
+                       const TWallInput &input, double s, double As, double d, double h,
+                       double Mqp);
+// The check row of one section; none for a negligible moment.
+void AddCrackCheck(TResults &res, const TWallInput &input, const TCrackCheck &c);
+// The crack-width block of one section.
+void WriteCrack(TDoc &doc, const TWallInput &input, const TCrackCheck &c);
 
-// Subsection 10.1 with its check row. Report pass only.
-void ReportResultantCore(const TWallInput &input, const TGeo &geo);
+// The quasi-permanent resultant in the first core of the footing base (subsection 10.1).
+struct TCoreCheck {
+  TResultant r;
+  double core = 0; // B/6, m
+  double eta = 0;  // |e| / (B/6); 99 when V_qp is not positive
+};
+TCoreCheck CheckResultantCore(const TWallInput &input, const TGeo &geo);
 
-// Section 10: the resultant in the core and the crack widths of the four sections with the
-// bars in use. Report pass only.
-void ReportServiceability(const TWallInput &input, const TGeo &geo, const TResults &res);
+// Section 10 with the bars in use: the check rows of the resultant and of the crack widths of
+// the four sections in every pass, the section's text in the report pass.
+void Serviceability(TCalcPass &pass, const TWallInput &input, const TGeo &geo);

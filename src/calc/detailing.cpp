@@ -4,11 +4,12 @@
 #include "calc/bar_shapes.h"
 #include "calc/materials.h"
 #include "calc/schedule.h"
-#include "doc/document.h"
 
-void ReinforcementDetailing(const TWallInput &in, const TGeo &geo, TResults &res) {
+void ReinforcementDetailing(TCalcPass &pass, const TWallInput &in, const TGeo &geo) {
   const TMaterial mat = MaterialProps(in);
-  GenerateBars(in, geo, mat, res, Reporting());
-  BuildSchedule(in, geo, res);
-  ReportSchedule(in, geo, res);
+  const TBarDetails d = GenerateBars(in, geo, mat, pass.res);
+  BuildSchedule(in, geo, pass.res);
+  if (!pass.doc) return;
+  WriteBarDetails(*pass.doc, in, mat, pass.res, d, geo.hasKey);
+  ReportSchedule(*pass.doc, in, geo, pass.res);
 }

@@ -2,7 +2,6 @@
 // sections 4 and 5.
 #include "calc/earth_pressure.h"
 
-#include "doc/document.h"
 #include "doc/format.h"
 
 #include <algorithm>
@@ -190,85 +189,87 @@ void StoreEarthPressure(const TWallInput &in, const TWallActions &act, TResults 
   }
 }
 
-void EarthBlock(const TWallInput &in, const TWallActions &actions, double phi) {
-  if (!Reporting()) return;
+void EarthBlock(TDoc &doc, const TWallInput &in, const TWallActions &actions, double phi) {
   const TWallActions &a = actions;
   const char *kind = in.kType == 0 ? "aktivni" : in.kType == 1 ? "mirovanje" : "povećani aktivni";
-  AddEq("Vrsta tlaka: " + std::string(kind) +
-        "; \\psi = 90° (vertikalna fiktivna ravnina), \\delta_v = " + F2(a.delta) +
-        "°, \\beta = " + F1(in.beta) + "°, \\phi` = " + F2(phi) + "°");
-  AddEq(
+  doc.AddEq("Vrsta tlaka: " + std::string(kind) +
+            "; \\psi = 90° (vertikalna fiktivna ravnina), \\delta_v = " + F2(a.delta) +
+            "°, \\beta = " + F1(in.beta) + "°, \\phi` = " + F2(phi) + "°");
+  doc.AddEq(
       "K_a = sin^2(\\psi+\\phi`)/{sin^2\\psi\\cdot sin(\\psi–\\delta)\\cdot [1 + "
       "\\sqrt(sin(\\phi`+\\delta)sin(\\phi`–\\beta)/(sin(\\psi–\\delta)sin(\\psi+\\beta)))]^2} = " +
       F4(a.Ka) + Ref("HRN EN 1998-5, (E.2), \\theta = 0"));
   if (in.kType == 1)
-    AddEq("K_0 = (1 – sin\\phi`)\\cdot \\sqrt OCR\\cdot (1 + sin\\beta) = " + F4(a.K0) +
-          Ref("HRN EN 1997-1, (9.1), (9.2)"));
+    doc.AddEq("K_0 = (1 – sin\\phi`)\\cdot \\sqrt OCR\\cdot (1 + sin\\beta) = " + F4(a.K0) +
+              Ref("HRN EN 1997-1, (9.1), (9.2)"));
   else if (in.kType == 2)
-    AddEq("K_0 = " + F4(a.K0) + " ; K = K_a + \\kappa(K_0 – K_a) = " + F4(a.K));
-  AddEq("\\sigma(z) = K\\cdot (\\gamma z + q) – 2c`\\sqrt K \\ge 0" + Ref("HRN EN 1997-1, (C.1)") +
-        " ; c` = " + F2(a.cAct) + " kPa ; H_p = " + F3(a.Hpl) + " m");
-  AddEq("E_G = " + F2(a.EG) + " kN/m (y = " + F3(a.yG) + " m) ; E_Q = " + F2(a.EQ) +
-        " kN/m (y = " + F3(a.yQ) + " m)");
-  AddEq("E_h = E\\cdot cos\\delta_v ; E_v = E\\cdot sin\\delta_v \\to E_{h,G} = " + F2(a.EhG) +
-        ", E_{v,G} = " + F2(a.EvG) + ", E_{h,Q} = " + F2(a.EhQ) + ", E_{v,Q} = " + F2(a.EvQ) +
-        " kN/m (E_v djeluje na x = B)");
+    doc.AddEq("K_0 = " + F4(a.K0) + " ; K = K_a + \\kappa(K_0 – K_a) = " + F4(a.K));
+  doc.AddEq("\\sigma(z) = K\\cdot (\\gamma z + q) – 2c`\\sqrt K \\ge 0" +
+            Ref("HRN EN 1997-1, (C.1)") + " ; c` = " + F2(a.cAct) + " kPa ; H_p = " + F3(a.Hpl) +
+            " m");
+  doc.AddEq("E_G = " + F2(a.EG) + " kN/m (y = " + F3(a.yG) + " m) ; E_Q = " + F2(a.EQ) +
+            " kN/m (y = " + F3(a.yQ) + " m)");
+  doc.AddEq("E_h = E\\cdot cos\\delta_v ; E_v = E\\cdot sin\\delta_v \\to E_{h,G} = " + F2(a.EhG) +
+            ", E_{v,G} = " + F2(a.EvG) + ", E_{h,Q} = " + F2(a.EhQ) + ", E_{v,Q} = " + F2(a.EvQ) +
+            " kN/m (E_v djeluje na x = B)");
 }
 
-void ActionsSection(const TWallInput &in, const TGeo &geo, const TWallActions &act) {
-  if (!Reporting()) return;
+void ActionsSection(TDoc &doc, const TWallInput &in, const TGeo &geo, const TWallActions &act) {
   const double H = geo.H, xTop = geo.xTop;
   const std::string t = "\t", dash = "–";
-  AddHeading("4. Karakteristična djelovanja (po 1 m zida)");
-  BeginTable("Djelovanje\tVrijednost [kN/m]\tx [m]\ty [m]\tMoment oko O [kNm/m]");
-  AddRow("G_1 – vlastita težina AB (\\gamma_c\\cdot A_c = " + F1(in.gc) + "\\cdot " + F3(act.Ac) +
-         ")" + t + F2(act.Wc) + t + F3(act.xc) + t + F3(act.yc) + t + F2(act.Wc * act.xc));
-  AddRow("G_2 – tlo iznad stražnje pete (\\gamma\\cdot A = " + F1(in.gB) + "\\cdot " + F3(act.As) +
-         ")" + t + F2(act.Ws) + t + F3(act.xs) + t + F3(act.ys) + t + F2(act.Ws * act.xs));
-  AddRow("G_3 – tlo iznad prednje pete\t" + F2(act.Wf) + t + F3(act.xf) + t + F3(act.yf) + t +
-         F2(act.Wf * act.xf));
-  AddRow("G_4 – stalno opterećenje q_G na stražnjoj peti\t" + F2(act.QG) + t + F3(act.xq) + t +
-         dash + t + F2(act.QG * act.xq));
-  AddRow("G_5 – stalna vertikalna sila na vrhu V_G\t" + F2(in.Vg) + t + F3(xTop) + t + F3(H) + t +
-         F2(in.Vg * xTop));
-  AddRow("G_6 – stalna horizontalna sila na vrhu H_G\t" + F2(in.Hg) + t + dash + t + F3(H) + t +
-         F2(in.Hg * H));
-  AddRow("Q_1 – promjenjivo opterećenje q_Q na stražnjoj peti\t" + F2(act.QQ) + t + F3(act.xq) + t +
-         dash + t + F2(act.QQ * act.xq));
-  AddRow("Q_2 – promjenjiva vertikalna sila na vrhu V_Q\t" + F2(in.Vq) + t + F3(xTop) + t + F3(H) +
-         t + F2(in.Vq * xTop));
-  AddRow("Q_3 – promjenjiva horizontalna sila na vrhu H_Q\t" + F2(in.Hq) + t + dash + t + F3(H) +
-         t + F2(in.Hq * H));
-  EndTable();
-  AddNote("Moment oko točke prevrtanja O: za vertikalne sile M = V\\cdot x, za horizontalne M = "
-          "H\\cdot y. Tlak tla je stalno djelovanje (HRN EN 1990/NA:2011, 2.5). Težišta su "
-          "određena iz poligona presjeka.");
-  AddFigure(2, "Slika 2. Karakteristična djelovanja na zid", 16.0, 11.0);
+  doc.AddHeading("4. Karakteristična djelovanja (po 1 m zida)");
+  doc.BeginTable("Djelovanje\tVrijednost [kN/m]\tx [m]\ty [m]\tMoment oko O [kNm/m]");
+  doc.AddRow("G_1 – vlastita težina AB (\\gamma_c\\cdot A_c = " + F1(in.gc) + "\\cdot " +
+             F3(act.Ac) + ")" + t + F2(act.Wc) + t + F3(act.xc) + t + F3(act.yc) + t +
+             F2(act.Wc * act.xc));
+  doc.AddRow("G_2 – tlo iznad stražnje pete (\\gamma\\cdot A = " + F1(in.gB) + "\\cdot " +
+             F3(act.As) + ")" + t + F2(act.Ws) + t + F3(act.xs) + t + F3(act.ys) + t +
+             F2(act.Ws * act.xs));
+  doc.AddRow("G_3 – tlo iznad prednje pete\t" + F2(act.Wf) + t + F3(act.xf) + t + F3(act.yf) + t +
+             F2(act.Wf * act.xf));
+  doc.AddRow("G_4 – stalno opterećenje q_G na stražnjoj peti\t" + F2(act.QG) + t + F3(act.xq) + t +
+             dash + t + F2(act.QG * act.xq));
+  doc.AddRow("G_5 – stalna vertikalna sila na vrhu V_G\t" + F2(in.Vg) + t + F3(xTop) + t + F3(H) +
+             t + F2(in.Vg * xTop));
+  doc.AddRow("G_6 – stalna horizontalna sila na vrhu H_G\t" + F2(in.Hg) + t + dash + t + F3(H) + t +
+             F2(in.Hg * H));
+  doc.AddRow("Q_1 – promjenjivo opterećenje q_Q na stražnjoj peti\t" + F2(act.QQ) + t + F3(act.xq) +
+             t + dash + t + F2(act.QQ * act.xq));
+  doc.AddRow("Q_2 – promjenjiva vertikalna sila na vrhu V_Q\t" + F2(in.Vq) + t + F3(xTop) + t +
+             F3(H) + t + F2(in.Vq * xTop));
+  doc.AddRow("Q_3 – promjenjiva horizontalna sila na vrhu H_Q\t" + F2(in.Hq) + t + dash + t +
+             F3(H) + t + F2(in.Hq * H));
+  doc.EndTable();
+  doc.AddNote(
+      "Moment oko točke prevrtanja O: za vertikalne sile M = V\\cdot x, za horizontalne M = "
+      "H\\cdot y. Tlak tla je stalno djelovanje (HRN EN 1990/NA:2011, 2.5). Težišta su "
+      "određena iz poligona presjeka.");
+  doc.AddFigure(2, "Slika 2. Karakteristična djelovanja na zid", 16.0, 11.0);
 }
 
-void EarthPressureSection(const TWallInput &in, const TWallActions &act) {
-  if (!Reporting()) return;
-  AddHeading("5. Tlak tla na fiktivnu ravninu (karakteristične vrijednosti, M1)");
-  EarthBlock(in, act, in.phiB);
-  AddFigure(3,
-            "Slika 3. Tlak tla na fiktivnu ravninu i pasivni otpor (karakteristične vrijednosti)",
-            16.0, 11.0);
+void EarthPressureSection(TDoc &doc, const TWallInput &in, const TWallActions &act) {
+  doc.AddHeading("5. Tlak tla na fiktivnu ravninu (karakteristične vrijednosti, M1)");
+  EarthBlock(doc, in, act, in.phiB);
+  doc.AddFigure(
+      3, "Slika 3. Tlak tla na fiktivnu ravninu i pasivni otpor (karakteristične vrijednosti)",
+      16.0, 11.0);
   if (!in.usePas) return;
-  AddSubheading("5.1 Pasivni otpor tla ispred zida");
-  AddEq("Nepredviđeni iskop \\Delta a = min(0,1\\cdot H_r; 0,5 m) = " + F3(act.deltaA) + " m" +
-        Paren("HRN EN 1997-1, 9.3.2.2(2)") + " ; h_p = h_f – \\Delta a = " + F3(act.hp) + " m");
+  doc.AddSubheading("5.1 Pasivni otpor tla ispred zida");
+  doc.AddEq("Nepredviđeni iskop \\Delta a = min(0,1\\cdot H_r; 0,5 m) = " + F3(act.deltaA) + " m" +
+            Paren("HRN EN 1997-1, 9.3.2.2(2)") + " ; h_p = h_f – \\Delta a = " + F3(act.hp) + " m");
   if (act.hp > 0) {
     if (in.drn)
-      AddEq("\\sigma_p(z) = \\gamma z + 2c_u ; E_p = " + F2(act.Ep) + " kN/m" +
-            Ref("HRN EN 1997-1, (C.2)"));
+      doc.AddEq("\\sigma_p(z) = \\gamma z + 2c_u ; E_p = " + F2(act.Ep) + " kN/m" +
+                Ref("HRN EN 1997-1, (C.2)"));
     else
-      AddEq("K_p = " + F4(act.Kp) + Ref("HRN EN 1998-5, (E.4), \\theta = 0") +
-            " ; E_p = \\half K_p\\gamma h_p^2 + 2c`\\sqrt K_p h_p = " + F2(act.Ep) +
-            " kN/m (y = " + F3(act.yP) + " m)");
-    AddEq("E_{p,mob} = \\eta_p\\cdot E_p = " + F2(in.etaP) + "\\cdot " + F2(act.Ep) + " = " +
-          F2(act.EpMob) + " kN/m");
+      doc.AddEq("K_p = " + F4(act.Kp) + Ref("HRN EN 1998-5, (E.4), \\theta = 0") +
+                " ; E_p = \\half K_p\\gamma h_p^2 + 2c`\\sqrt K_p h_p = " + F2(act.Ep) +
+                " kN/m (y = " + F3(act.yP) + " m)");
+    doc.AddEq("E_{p,mob} = \\eta_p\\cdot E_p = " + F2(in.etaP) + "\\cdot " + F2(act.Ep) + " = " +
+              F2(act.EpMob) + " kN/m");
   }
-  AddNote("Pasivni otpor uzima se samo kao otpor klizanju; u dokazu prevrtanja, nosivosti tla i u "
-          "potresnoj situaciji se zanemaruje (na strani sigurnosti). Mora se osigurati da tlo "
-          "ispred zida neće biti trajno uklonjeno.");
+  doc.AddNote(
+      "Pasivni otpor uzima se samo kao otpor klizanju; u dokazu prevrtanja, nosivosti tla i u "
+      "potresnoj situaciji se zanemaruje (na strani sigurnosti). Mora se osigurati da tlo "
+      "ispred zida neće biti trajno uklonjeno.");
 }

@@ -5,6 +5,7 @@
 #include "calc/geometry.h"
 #include "calc/materials.h"
 #include "calc/results.h"
+#include "doc/document.h"
 #include "input/wall_input.h"
 
 // Actions on the wall for one soil parameter set, per metre run. Forces kN/m, levels are y
@@ -52,11 +53,11 @@ TWallActions ComputeWallActions(const TWallInput &in, const TGeo &geo, const TSo
 // Copies the characteristic pressure diagrams (nDiag = 60), resultants and passive values.
 void StoreEarthPressure(const TWallInput &in, const TWallActions &act, TResults &res);
 
-// Coefficient and resultant lines of one evaluation (report branch only); the pressure type
-// follows in.kType, phi is the backfill angle of the evaluation.
-void EarthBlock(const TWallInput &in, const TWallActions &actions, double phi);
+// Coefficient and resultant lines of one evaluation; the pressure type follows in.kType, phi is
+// the backfill angle of the evaluation.
+void EarthBlock(TDoc &doc, const TWallInput &in, const TWallActions &actions, double phi);
 
 // Report section 4 (characteristic actions table and figure 2).
-void ActionsSection(const TWallInput &in, const TGeo &geo, const TWallActions &act);
+void ActionsSection(TDoc &doc, const TWallInput &in, const TGeo &geo, const TWallActions &act);
 // Report section 5 with subsection 5.1 (characteristic evaluation).
-void EarthPressureSection(const TWallInput &in, const TWallActions &act);
+void EarthPressureSection(TDoc &doc, const TWallInput &in, const TWallActions &act);

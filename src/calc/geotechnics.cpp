@@ -7,17 +7,17 @@
 #include "calc/sliding.h"
 #include "calc/stability.h"
 
-void GeotechnicalAnalysis(const TWallInput &in, const TGeo &geo, TResults &res) {
-  MaterialsSection(in, geo, res);
+void GeotechnicalAnalysis(TCalcPass &pass, const TWallInput &in, const TGeo &geo) {
+  MaterialsSection(pass, in, geo);
   const TWallActions charActions =
       ComputeWallActions(in, geo, CharacteristicSoil(in), 0, in.kappa, in.kType);
-  ActionsSection(in, geo, charActions);
-  StoreEarthPressure(in, charActions, res);
-  EarthPressureSection(in, charActions);
-  OverturningSection(in, geo);
+  if (pass.doc) ActionsSection(*pass.doc, in, geo, charActions);
+  StoreEarthPressure(in, charActions, pass.res);
+  if (pass.doc) EarthPressureSection(*pass.doc, in, charActions);
+  OverturningSection(pass, in, geo);
   const TWallActions geoActions = ComputeWallActions(in, geo, GeoSoil(in), 0, in.kappa, in.kType);
-  GeoHeadSection(in, geoActions);
-  ContactStressSection(in, geo, charActions, res);
-  SlidingCheck(in, geo, res);
-  BearingCheck(in, geo);
+  if (pass.doc) GeoHeadSection(*pass.doc, in, geoActions);
+  ContactStressSection(pass, in, geo, charActions);
+  SlidingCheck(pass, in, geo);
+  BearingCheck(pass, in, geo);
 }

@@ -1,6 +1,7 @@
 // Internal forces of stem, footing and key; the clamped-section records; report section 9.
 #include "calc/internal_forces.h"
 
+#include "calc/calc_pass.h"
 #include "calc/earth_pressure.h"
 #include "calc/geometry.h"
 #include "calc/materials.h"
@@ -16,17 +17,11 @@
 #include <cmath>
 #include <string>
 
-TSectionData wallSec, toeSec, heelSec, keySec;
-
 namespace {
 
 constexpr int Strips = 300; // strips of the numerical integration of pressures and stresses
 
 } // namespace
-
-void ResetSectionRecords() {
-  wallSec = toeSec = heelSec = keySec = TSectionData{};
-}
 
 TWallPressure StrPressure(const TWallInput &input, double c, double phi) {
   TWallPressure p;
@@ -171,10 +166,35 @@ TFootingCombo FootingCombo(const TWallInput &input, const TGeo &geo, const TWall
   return c;
 }
 
-// One row of the 9.1 stem table.
+// One row of the 9.1 stem table, with the bending and shear design for the bars in use.
 struct TStemRow {
   double z = 0, t = 0, d = 0, MG = 0, MQ = 0, MEd = 0, VEd = 0;
   bool seismic = false;
+  TBendResult bend;
+  TShearResult shear;
+};
+
+// The stem (9.1): the design pressure on its back face and the four rows down to the base.
+struct TStemDesign {
+  TWallPressure pSTR;
+  TStemRow rows[4];
+};
+
+// The footing (9.2): the actions with the M2 soil set and the three combinations at both faces.
+struct TFootingDesign {
+  TWallActions actSTR;
+  TFootingCombo c1, c2, cQP;
+};
+
+// The vertical wall reinforcement Poz 1 + Poz 4 against its limits, mm²/m.
+struct TVerticalBars {
+  double As1 = 0, As4 = 0, Asv = 0, AsvMin = 0, AsvMax = 0, eta = 0;
+};
+
+// The verifications of section 9 with the bars in use.
+struct TMemberChecks {
+  TSectionCheck wall, toe, heel, key;
+  TVerticalBars vertical;
 };
 
 std::string PressureName(int kTypeS) {
@@ -198,26 +218,21 @@ TSectionData SectionRecord(const TMaterial &mat, double M, double V, double h, i
   return s;
 }
 
-} // namespace
-
-void DesignMembers(const TWallInput &input, const TGeo &geo, TResults &res) {
-  const TMaterial mat = MaterialProps(input);
-  const double rhoMin = RhoMin(mat);
-
+// Stem: four sections down to the clamped base, HRN EN 1990 (6.10); fills wallSec, MEdWall and
+// the stem diagrams.
+TStemDesign DesignStem(const TWallInput &input, const TGeo &geo, const TMaterial &mat,
+                       TResults &res) {
+  TStemDesign stem;
   // Pressure on the back face with design (M2) and with characteristic parameters.
   const double phiD = DesignAngle(input.M2phi, input.phiB);
   const double cD = input.cB / input.M2c;
-  const TWallPressure pSTR = StrPressure(input, cD, phiD);
+  stem.pSTR = StrPressure(input, cD, phiD);
+  const TWallPressure &pSTR = stem.pSTR;
   const TWallPressure pQP = StrPressure(input, input.cB, input.phiB);
+  const double As1 = BarArea(res.phS, res.sW / 1000);
 
-  const double sW = res.sW / 1000, sF = res.sF / 1000, sK = res.sK / 1000;
-  const double As1 = BarArea(res.phS, sW), As4 = BarArea(res.phF, sW);
-  const double As2 = BarArea(res.phT, sF), As3 = BarArea(res.phH, sF);
-
-  // Stem: four sections down to the clamped base, HRN EN 1990 (6.10).
-  TStemRow rows[4];
   for (int i = 1; i <= 4; ++i) {
-    TStemRow &row = rows[i - 1];
+    TStemRow &row = stem.rows[i - 1];
     row.z = i * input.h / 4;
     row.t = input.tTop + (input.tBot - input.tTop) * i / 4;
     row.d = row.t - (res.phS / 2.0 + input.cnom) / 1000;
@@ -231,24 +246,25 @@ void DesignMembers(const TWallInput &input, const TGeo &geo, TResults &res) {
     row.MQ = gq.M - g.M + input.Hq * row.z;
     if (input.eq) {
       // The seismic situation governs the stem where its moment is larger.
-      const TSeismicStem e = SeismicSituation(input, geo, false, row.z);
+      const TSeismicStem e = SeismicStemForces(input, geo, row.z);
       if (e.ME > row.MEd) {
         row.MEd = e.ME;
         row.VEd = std::max(e.VE, row.VEd);
         row.seismic = true;
       }
     }
+    row.bend = DesignBending(mat, row.d, row.t, row.MEd);
+    row.shear = ShearResistance(mat, input.gmc, row.d, As1);
   }
-  const TStemRow &base = rows[3];
-  const TBendResult baseBend = DesignBending(mat, base.d, base.t, base.MEd);
-  wallSec.M = base.MEd;
-  wallSec.V = base.VEd;
-  wallSec.h = base.t;
-  wallSec.d = base.d;
-  wallSec.Mqp = WallMqp(input, pQP, input.h);
-  wallSec.AsFloor =
-      std::max(0.001 * base.t * 1e6, std::max(baseBend.AsNeed, rhoMin * base.d * 1e6));
-  wallSec.dia = res.phS;
+  const TStemRow &base = stem.rows[3];
+  res.wallSec.M = base.MEd;
+  res.wallSec.V = base.VEd;
+  res.wallSec.h = base.t;
+  res.wallSec.d = base.d;
+  res.wallSec.Mqp = WallMqp(input, pQP, input.h);
+  res.wallSec.AsFloor =
+      std::max(0.001 * base.t * 1e6, std::max(base.bend.AsNeed, RhoMin(mat) * base.d * 1e6));
+  res.wallSec.dia = res.phS;
   res.MEdWall = base.MEd;
 
   // Stem diagrams: persistent situation only.
@@ -262,17 +278,24 @@ void DesignMembers(const TWallInput &input, const TGeo &geo, TResults &res) {
     res.stemM[i] = f.M;
     res.stemV[i] = f.V;
   }
+  return stem;
+}
 
-  // Footing: STR-1 and STR-2 with the M2 soil set, the quasi-permanent set with M1.
-  const TWallActions actSTR =
-      ComputeWallActions(input, geo, GeoSoil(input), 0, input.kappaS, input.kTypeS);
+// Footing: STR-1 and STR-2 with the M2 soil set, the quasi-permanent set with M1; fills toeSec,
+// heelSec, MEdToe, MEdHeel and the toe and heel diagrams.
+TFootingDesign DesignFooting(const TWallInput &input, const TGeo &geo, const TMaterial &mat,
+                             TResults &res) {
+  TFootingDesign out;
+  out.actSTR = ComputeWallActions(input, geo, GeoSoil(input), 0, input.kappaS, input.kTypeS);
+  const TWallActions &actSTR = out.actSTR;
   const TWallActions actQP =
       ComputeWallActions(input, geo, CharacteristicSoil(input), 0, input.kappaS, input.kTypeS);
   const TLoadFactors f1 = MaxVFactors(input), f2 = MinVFactors(input);
   const TLoadFactors fQP = QuasiPermanentFactors(input);
-  const TFootingCombo c1 = FootingCombo(input, geo, actSTR, f1);
-  const TFootingCombo c2 = FootingCombo(input, geo, actSTR, f2);
-  const TFootingCombo cQP = FootingCombo(input, geo, actQP, fQP);
+  out.c1 = FootingCombo(input, geo, actSTR, f1);
+  out.c2 = FootingCombo(input, geo, actSTR, f2);
+  out.cQP = FootingCombo(input, geo, actQP, fQP);
+  const TFootingCombo &c1 = out.c1, &c2 = out.c2, &cQP = out.cQP;
 
   const bool toe2 = c2.toe.M > c1.toe.M; // STR-1 is kept on a tie
   const bool heel2 = c2.heel.M > c1.heel.M;
@@ -302,132 +325,203 @@ void DesignMembers(const TWallInput &input, const TGeo &geo, TResults &res) {
     res.heelV[i] = f.V;
   }
 
-  toeSec = SectionRecord(mat, std::max(MToe, 0.0), VToe, input.df, res.phT, input.cnom, cQP.toe.M);
-  heelSec =
+  res.toeSec =
+      SectionRecord(mat, std::max(MToe, 0.0), VToe, input.df, res.phT, input.cnom, cQP.toe.M);
+  res.heelSec =
       SectionRecord(mat, std::max(MHeel, 0.0), VHeel, input.df, res.phH, input.cnom, cQP.heel.M);
   res.MEdToe = MToe;
   res.MEdHeel = MHeel;
+  return out;
+}
 
-  // Shear key: cantilever from the footing base under the full passive resistance.
+// Shear key: cantilever from the footing base under the full passive resistance; fills keySec,
+// MEdKey and the key diagrams (empty without a key).
+TKeyForces DesignKey(const TWallInput &input, const TGeo &geo, const TMaterial &mat,
+                     TResults &res) {
   TKeyForces key;
   if (geo.hasKey) {
     key = KeyForces(input, geo, 40);
     res.keyZ = key.z;
     res.keyM = key.M;
     res.keyV = key.V;
-    keySec = SectionRecord(mat, key.MEd, key.VEd, geo.kbt, res.phK, input.cnom, key.Mk);
+    res.keySec = SectionRecord(mat, key.MEd, key.VEd, geo.kbt, res.phK, input.cnom, key.Mk);
     res.MEdKey = key.MEd;
   } else {
-    keySec = TSectionData{};
+    res.keySec = TSectionData{};
     res.keyZ.clear();
     res.keyM.clear();
     res.keyV.clear();
     res.MEdKey = 0;
   }
+  return key;
+}
 
-  if (!Reporting()) return;
+// The bending and shear checks of the four sections and the vertical wall reinforcement.
+TMemberChecks CheckMembers(const TWallInput &input, const TGeo &geo, const TMaterial &mat,
+                           const TResults &res) {
+  TMemberChecks c;
+  const double sW = res.sW / 1000, sF = res.sF / 1000, sK = res.sK / 1000;
+  const double As1 = BarArea(res.phS, sW), As4 = BarArea(res.phF, sW);
+  const double As2 = BarArea(res.phT, sF), As3 = BarArea(res.phH, sF);
+  c.wall =
+      CheckSection(mat, input, As1, res.wallSec.d, res.wallSec.h, res.wallSec.V, res.wallSec.M);
+  // Vertical wall reinforcement, HRN EN 1992-1-1, 9.6.2(1).
+  TVerticalBars &v = c.vertical;
+  v.As1 = As1;
+  v.As4 = As4;
+  v.Asv = As1 + As4;
+  v.AsvMin = 0.002 * input.tBot * 1e6;
+  v.AsvMax = 0.04 * input.tBot * 1e6;
+  v.eta = std::max(v.AsvMin / v.Asv, v.Asv / v.AsvMax);
+  c.toe = CheckSection(mat, input, As2, res.toeSec.d, res.toeSec.h, res.toeSec.V, res.toeSec.M);
+  c.heel =
+      CheckSection(mat, input, As3, res.heelSec.d, res.heelSec.h, res.heelSec.V, res.heelSec.M);
+  if (geo.hasKey)
+    c.key = CheckSection(mat, input, BarArea(res.phK, sK), res.keySec.d, res.keySec.h, res.keySec.V,
+                         res.keySec.M);
+  return c;
+}
 
-  AddHeading("9. Dimenzioniranje armiranobetonskih elemenata – STR");
-  AddPara("\\bf Tlak tla za dimenzioniranje armature: " + PressureName(input.kTypeS) +
-          "\\bf . Proračunski pristup 3 za STR" +
-          Paren("HRN EN 1997-1, 2.4.7.3.4.4; HRN EN 1990, A1.3.1(5)") +
-          ": A1 na konstrukcijska djelovanja (vlastita težina AB, V_G, H_G, V_Q, H_Q), A2 na "
-          "geotehnička djelovanja (tlak tla, težina tla, q_G, q_Q), parametri tla M2. Kombinacija" +
-          Ref("HRN EN 1990, (6.10)") + ".");
-  AddNote("Konzolni zid upet u temeljnu ploču ne mora se pomaknuti dovoljno za razvoj aktivnog "
-          "stanja (HRN EN 1997-1, 9.5.1 i 9.5.2); zato se za AB elemente može odabrati tlak "
-          "mirovanja ili povećani aktivni tlak.");
-
-  // 9.1 Stem.
-  AddSubheading("9.1 Zid (konzola upeta u temeljnu ploču)");
+// 9.1: the stem table, the base section and the vertical reinforcement.
+void WriteStem(TDoc &doc, const TWallInput &input, const TMaterial &mat, const TResults &res,
+               const TStemDesign &stem, const TMemberChecks &checks) {
+  const TWallPressure &pSTR = stem.pSTR;
+  const double As1 = checks.vertical.As1;
+  doc.AddSubheading("9.1 Zid (konzola upeta u temeljnu ploču)");
   const std::string deltaText = input.kTypeS == 1
                                     ? std::string("0 (tlak mirovanja)")
                                     : F2(input.dWr) + "\\cdot \\phi`_d = " + F2(pSTR.deltaW) + "°";
-  AddEq("Tlak na stražnje lice zida: \\delta_w = " + deltaText + " ; K_a = " + F4(pSTR.Ka) +
-        " ; mjerodavni K = " + F4(pSTR.K) +
-        " ; \\sigma_h(z) = [K(\\gamma z + q) – 2c`\\sqrt K]cos\\delta_w, c` = " + F2(pSTR.c) +
-        " kPa" + Ref("HRN EN 1997-1, (C.1)"));
-  AddEq("M_{Ed}(z) = " + F2(input.A2G) + "\\cdot M_{E,G} + " + F2(input.A2Q) + "\\cdot M_{E,Q} + " +
-        F2(input.A1G) + "\\cdot H_{G,k}\\cdot z + " + F2(input.A1Q) + "\\cdot H_{Q,k}\\cdot z" +
-        Ref("HRN EN 1990, (6.10)"));
-  BeginTable("z [m]\tt [m]\td [m]\tM_{G,k}\tM_{Q,k}\tM_{Ed} [kNm/m]\tV_{Ed} [kN/m]\t\\mu_{Ed}\t"
-             "A_{s,req}\tA_{s,prov}\tV_{Rd,c}\tStatus");
-  for (const TStemRow &row : rows) {
-    const TBendResult bend = DesignBending(mat, row.d, row.t, row.MEd);
-    const TShearResult shear = ShearResistance(mat, input.gmc, row.d, As1);
+  doc.AddEq("Tlak na stražnje lice zida: \\delta_w = " + deltaText + " ; K_a = " + F4(pSTR.Ka) +
+            " ; mjerodavni K = " + F4(pSTR.K) +
+            " ; \\sigma_h(z) = [K(\\gamma z + q) – 2c`\\sqrt K]cos\\delta_w, c` = " + F2(pSTR.c) +
+            " kPa" + Ref("HRN EN 1997-1, (C.1)"));
+  doc.AddEq("M_{Ed}(z) = " + F2(input.A2G) + "\\cdot M_{E,G} + " + F2(input.A2Q) +
+            "\\cdot M_{E,Q} + " + F2(input.A1G) + "\\cdot H_{G,k}\\cdot z + " + F2(input.A1Q) +
+            "\\cdot H_{Q,k}\\cdot z" + Ref("HRN EN 1990, (6.10)"));
+  doc.BeginTable("z [m]\tt [m]\td [m]\tM_{G,k}\tM_{Q,k}\tM_{Ed} [kNm/m]\tV_{Ed} [kN/m]\t\\mu_{Ed}\t"
+                 "A_{s,req}\tA_{s,prov}\tV_{Rd,c}\tStatus");
+  for (const TStemRow &row : stem.rows) {
+    const TBendResult &bend = row.bend;
+    const TShearResult &shear = row.shear;
     std::string status;
     if (bend.AsNeed > As1 || bend.overLimit)
       status = "\\cr NE\\ck";
     else
       status = shear.VRdc >= row.VEd ? "\\cg OK\\ck" : "\\cr NE\\ck";
-    AddRow(F2(row.z) + "\t" + F3(row.t) + "\t" + F3(row.d) + "\t" + F2(row.MG) + "\t" + F2(row.MQ) +
-           "\t" + F2(row.MEd) + (row.seismic ? " (potres)" : "") + "\t" + F2(row.VEd) + "\t" +
-           F4(bend.mu) + "\t" + F0(bend.AsNeed) + "\t" + F0(As1) + "\t" + F2(shear.VRdc) + "\t" +
-           status);
+    doc.AddRow(F2(row.z) + "\t" + F3(row.t) + "\t" + F3(row.d) + "\t" + F2(row.MG) + "\t" +
+               F2(row.MQ) + "\t" + F2(row.MEd) + (row.seismic ? " (potres)" : "") + "\t" +
+               F2(row.VEd) + "\t" + F4(bend.mu) + "\t" + F0(bend.AsNeed) + "\t" + F0(As1) + "\t" +
+               F2(shear.VRdc) + "\t" + status);
   }
-  EndTable();
-  AddNote("z – dubina presjeka od vrha zida. M_{G,k} i M_{Q,k} – momenti bez parcijalnih faktora "
-          "(tlak tla s parametrima M2). Moment M_{qp} za GSU računa se s karakterističnim "
-          "parametrima tla (M1). Za potresnu situaciju zid se provjerava s mjerodavnim (većim) "
-          "momentom iz t. 8.");
-  ReportSectionDesign("Presjek u dnu zida (upeti presjek)", res.phS, mat, "Zid – dno", input, sW,
-                      As1, wallSec.d, wallSec.h, wallSec.V, wallSec.M);
-  // Vertical wall reinforcement, HRN EN 1992-1-1, 9.6.2(1).
-  const double Asv = As1 + As4;
-  const double AsvMin = 0.002 * input.tBot * 1e6, AsvMax = 0.04 * input.tBot * 1e6;
-  const double etaV = std::max(AsvMin / Asv, Asv / AsvMax);
-  AddEq("Vertikalna armatura zida (Poz 1 + Poz 4): A_{s,v} = " + F0(As1) + " + " + F0(As4) + " = " +
-        F0(Asv) + " mm^2/m ; A_{s,vmin} = 0,002 A_c = " + F0(AsvMin) +
-        " ; A_{s,vmax} = 0,04 A_c = " + F0(AsvMax) + " mm^2/m" +
-        Paren("HRN EN 1992-1-1, 9.6.2(1); NA:2015, 2.88") + " \\to " + StatusText(etaV));
-  AddCheck("Min./maks. vertikalna armatura zida", "Zid – dno (9.6.2)", "mm^2/m", AsvMin, Asv, etaV,
-           "HRN EN 1992-1-1, 9.6.2", 0);
+  doc.EndTable();
+  doc.AddNote(
+      "z – dubina presjeka od vrha zida. M_{G,k} i M_{Q,k} – momenti bez parcijalnih faktora "
+      "(tlak tla s parametrima M2). Moment M_{qp} za GSU računa se s karakterističnim "
+      "parametrima tla (M1). Za potresnu situaciju zid se provjerava s mjerodavnim (većim) "
+      "momentom iz t. 8.");
+  WriteSectionDesign(doc, "Presjek u dnu zida (upeti presjek)", res.phS, mat, input, res.sW / 1000,
+                     checks.wall);
+  const TVerticalBars &v = checks.vertical;
+  doc.AddEq("Vertikalna armatura zida (Poz 1 + Poz 4): A_{s,v} = " + F0(v.As1) + " + " + F0(v.As4) +
+            " = " + F0(v.Asv) + " mm^2/m ; A_{s,vmin} = 0,002 A_c = " + F0(v.AsvMin) +
+            " ; A_{s,vmax} = 0,04 A_c = " + F0(v.AsvMax) + " mm^2/m" +
+            Paren("HRN EN 1992-1-1, 9.6.2(1); NA:2015, 2.88") + " \\to " + StatusText(v.eta));
+}
 
-  // 9.2 Footing forces.
-  AddSubheading("9.2 Unutarnje sile u temeljnoj ploči");
-  AddPara("Kontaktna naprezanja iz linearne raspodjele (kruta ploča), sile u presjecima na licima "
-          "zida (x = " +
-          F3(geo.xF) + " m i x = " + F3(geo.xB) +
-          " m), numerička integracija. Tlak na fiktivnu ravninu s parametrima M2: K = " +
-          F4(actSTR.K) + ", E_{h,G} = " + F2(actSTR.EhG) + ", E_{h,Q} = " + F2(actSTR.EhQ) +
-          ", E_{v,G} = " + F2(actSTR.EvG) + " kN/m.");
-  BeginTable("Kombinacija\tV_d [kN/m]\te [m]\tPrednja peta M_{Ed} [kNm/m]\tPrednja peta V_{Ed} "
-             "[kN/m]\tStražnja peta M_{Ed} [kNm/m]\tStražnja peta V_{Ed} [kN/m]");
-  const auto comboRow = [](const std::string &name, const TFootingCombo &c) {
-    AddRow(name + "\t" + F2(c.r.V) + "\t" + F3(c.r.e) + "\t" + F2(c.toe.M) + "\t" + F2(c.toe.V) +
-           "\t" + F2(c.heel.M) + "\t" + F2(c.heel.V));
+// 9.2 to 9.4: the footing forces with the diagrams, and the toe and heel sections.
+void WriteFooting(TDoc &doc, const TWallInput &input, const TGeo &geo, const TMaterial &mat,
+                  const TResults &res, const TFootingDesign &footing, const TMemberChecks &checks) {
+  const TWallActions &actSTR = footing.actSTR;
+  const TFootingCombo &c1 = footing.c1, &c2 = footing.c2, &cQP = footing.cQP;
+  doc.AddSubheading("9.2 Unutarnje sile u temeljnoj ploči");
+  doc.AddPara(
+      "Kontaktna naprezanja iz linearne raspodjele (kruta ploča), sile u presjecima na licima "
+      "zida (x = " +
+      F3(geo.xF) + " m i x = " + F3(geo.xB) +
+      " m), numerička integracija. Tlak na fiktivnu ravninu s parametrima M2: K = " + F4(actSTR.K) +
+      ", E_{h,G} = " + F2(actSTR.EhG) + ", E_{h,Q} = " + F2(actSTR.EhQ) +
+      ", E_{v,G} = " + F2(actSTR.EvG) + " kN/m.");
+  doc.BeginTable("Kombinacija\tV_d [kN/m]\te [m]\tPrednja peta M_{Ed} [kNm/m]\tPrednja peta V_{Ed} "
+                 "[kN/m]\tStražnja peta M_{Ed} [kNm/m]\tStražnja peta V_{Ed} [kN/m]");
+  const auto comboRow = [&doc](const std::string &name, const TFootingCombo &c) {
+    doc.AddRow(name + "\t" + F2(c.r.V) + "\t" + F3(c.r.e) + "\t" + F2(c.toe.M) + "\t" +
+               F2(c.toe.V) + "\t" + F2(c.heel.M) + "\t" + F2(c.heel.V));
   };
   comboRow("STR-1 (sva djelovanja nepovoljna)", c1);
   comboRow("STR-2 (vertikalna djelovanja povoljna)", c2);
-  AddRow("nazovistalna (GSU, M1)\t" + F2(cQP.r.V) + "\t" + F3(cQP.r.e) + "\t" + F2(cQP.toe.M) +
-         "\t–\t" + F2(cQP.heel.M) + "\t–");
-  EndTable();
-  AddFigure(5, "Slika 6. Dijagram momenata savijanja M_{Ed} (proračunske vrijednosti, PP3)", 16,
-            11);
-  AddFigure(6, "Slika 7. Dijagram poprečnih sila V_{Ed} (proračunske vrijednosti, PP3)", 16, 11);
+  doc.AddRow("nazovistalna (GSU, M1)\t" + F2(cQP.r.V) + "\t" + F3(cQP.r.e) + "\t" + F2(cQP.toe.M) +
+             "\t–\t" + F2(cQP.heel.M) + "\t–");
+  doc.EndTable();
+  doc.AddFigure(5, "Slika 6. Dijagram momenata savijanja M_{Ed} (proračunske vrijednosti, PP3)", 16,
+                11);
+  doc.AddFigure(6, "Slika 7. Dijagram poprečnih sila V_{Ed} (proračunske vrijednosti, PP3)", 16,
+                11);
 
-  // 9.3 and 9.4 Toe and heel.
-  AddSubheading("9.3 Prednja peta – donja armatura (Poz 2)");
-  ReportSectionDesign("Presjek na prednjem licu zida", res.phT, mat, "Prednja peta", input, sF, As2,
-                      toeSec.d, toeSec.h, toeSec.V, toeSec.M);
-  AddSubheading("9.4 Stražnja peta – gornja armatura (Poz 3)");
-  ReportSectionDesign("Presjek na stražnjem licu zida", res.phH, mat, "Stražnja peta", input, sF,
-                      As3, heelSec.d, heelSec.h, heelSec.V, heelSec.M);
+  doc.AddSubheading("9.3 Prednja peta – donja armatura (Poz 2)");
+  WriteSectionDesign(doc, "Presjek na prednjem licu zida", res.phT, mat, input, res.sF / 1000,
+                     checks.toe);
+  doc.AddSubheading("9.4 Stražnja peta – gornja armatura (Poz 3)");
+  WriteSectionDesign(doc, "Presjek na stražnjem licu zida", res.phH, mat, input, res.sF / 1000,
+                     checks.heel);
+}
 
-  // 9.5 Shear key.
-  if (!geo.hasKey) return;
-  const double As8 = BarArea(res.phK, sK);
-  AddSubheading("9.5 Posmični zub – konzola upeta u temeljnu ploču, opterećena pasivnim otporom");
-  AddPara("Zub prenosi horizontalnu reakciju tla na prednjoj plohi. Kao gornja granica uzima se "
-          "puni pasivni otpor (\\eta_p = 1, karakteristični parametri temeljnog tla) na visini "
-          "zuba, kao stalno djelovanje s \\gamma_G = " +
-          F2(input.A1G) + Ref("HRN EN 1990, (6.10)") + ".");
-  AddEq("E_{p,zub} = \\int\\sigma_p dz = " + F2(key.Ep) + " kN/m ; M_k = " + F2(key.Mk) +
-        " kNm/m ; V_{Ed} = " + F2(input.A1G) + "\\cdot " + F2(key.Ep) + " = " + F2(key.VEd) +
-        " kN/m ; M_{Ed} = " + F2(key.MEd) + " kNm/m (vlak na prednjoj plohi)");
-  ReportSectionDesign("Presjek zuba u spoju s temeljnom pločom", res.phK, mat, "Posmični zub",
-                      input, sK, As8, keySec.d, keySec.h, keySec.V, keySec.M);
-  AddNote("Moment upetosti zuba prenosi se u temeljnu ploču kao koncentrirani moment na mjestu "
-          "zuba; u unutarnjim silama ploče (t. 9.2) nije uključen. Za zub blizu lica zida utjecaj "
-          "je malen.");
+// 9.5: the shear key.
+void WriteKey(TDoc &doc, const TWallInput &input, const TMaterial &mat, const TResults &res,
+              const TKeyForces &key, const TMemberChecks &checks) {
+  doc.AddSubheading(
+      "9.5 Posmični zub – konzola upeta u temeljnu ploču, opterećena pasivnim otporom");
+  doc.AddPara(
+      "Zub prenosi horizontalnu reakciju tla na prednjoj plohi. Kao gornja granica uzima se "
+      "puni pasivni otpor (\\eta_p = 1, karakteristični parametri temeljnog tla) na visini "
+      "zuba, kao stalno djelovanje s \\gamma_G = " +
+      F2(input.A1G) + Ref("HRN EN 1990, (6.10)") + ".");
+  doc.AddEq("E_{p,zub} = \\int\\sigma_p dz = " + F2(key.Ep) + " kN/m ; M_k = " + F2(key.Mk) +
+            " kNm/m ; V_{Ed} = " + F2(input.A1G) + "\\cdot " + F2(key.Ep) + " = " + F2(key.VEd) +
+            " kN/m ; M_{Ed} = " + F2(key.MEd) + " kNm/m (vlak na prednjoj plohi)");
+  WriteSectionDesign(doc, "Presjek zuba u spoju s temeljnom pločom", res.phK, mat, input,
+                     res.sK / 1000, checks.key);
+  doc.AddNote(
+      "Moment upetosti zuba prenosi se u temeljnu ploču kao koncentrirani moment na mjestu "
+      "zuba; u unutarnjim silama ploče (t. 9.2) nije uključen. Za zub blizu lica zida utjecaj "
+      "je malen.");
+}
+
+// Section 9.
+void WriteMemberDesign(TDoc &doc, const TWallInput &input, const TGeo &geo, const TMaterial &mat,
+                       const TResults &res, const TStemDesign &stem, const TFootingDesign &footing,
+                       const TKeyForces &key, const TMemberChecks &checks) {
+  doc.AddHeading("9. Dimenzioniranje armiranobetonskih elemenata – STR");
+  doc.AddPara(
+      "\\bf Tlak tla za dimenzioniranje armature: " + PressureName(input.kTypeS) +
+      "\\bf . Proračunski pristup 3 za STR" +
+      Paren("HRN EN 1997-1, 2.4.7.3.4.4; HRN EN 1990, A1.3.1(5)") +
+      ": A1 na konstrukcijska djelovanja (vlastita težina AB, V_G, H_G, V_Q, H_Q), A2 na "
+      "geotehnička djelovanja (tlak tla, težina tla, q_G, q_Q), parametri tla M2. Kombinacija" +
+      Ref("HRN EN 1990, (6.10)") + ".");
+  doc.AddNote("Konzolni zid upet u temeljnu ploču ne mora se pomaknuti dovoljno za razvoj aktivnog "
+              "stanja (HRN EN 1997-1, 9.5.1 i 9.5.2); zato se za AB elemente može odabrati tlak "
+              "mirovanja ili povećani aktivni tlak.");
+
+  WriteStem(doc, input, mat, res, stem, checks);
+  WriteFooting(doc, input, geo, mat, res, footing, checks);
+  if (geo.hasKey) WriteKey(doc, input, mat, res, key, checks);
+}
+
+} // namespace
+
+void DesignMembers(TCalcPass &pass, const TWallInput &input, const TGeo &geo) {
+  TResults &res = pass.res;
+  const TMaterial mat = MaterialProps(input);
+  const TStemDesign stem = DesignStem(input, geo, mat, res);
+  const TFootingDesign footing = DesignFooting(input, geo, mat, res);
+  const TKeyForces key = DesignKey(input, geo, mat, res);
+  const TMemberChecks checks = CheckMembers(input, geo, mat, res);
+  AddSectionChecks(res, "Zid – dno", checks.wall);
+  AddCheck(res, "Min./maks. vertikalna armatura zida", "Zid – dno (9.6.2)", "mm^2/m",
+           checks.vertical.AsvMin, checks.vertical.Asv, checks.vertical.eta,
+           "HRN EN 1992-1-1, 9.6.2", 0);
+  AddSectionChecks(res, "Prednja peta", checks.toe);
+  AddSectionChecks(res, "Stražnja peta", checks.heel);
+  if (geo.hasKey) AddSectionChecks(res, "Posmični zub", checks.key);
+  if (pass.doc) WriteMemberDesign(*pass.doc, input, geo, mat, res, stem, footing, key, checks);
 }

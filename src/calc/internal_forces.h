@@ -6,26 +6,9 @@
 
 struct TWallInput;
 struct TGeo;
-struct TResults;
+struct TCalcPass;
 struct TWallActions;
 struct TLoadFactors;
-
-// Demands and dimensions of one clamped section.
-struct TSectionData {
-  double M = 0;       // design moment M_Ed, kNm/m (>= 0 for toe and heel)
-  double V = 0;       // design shear V_Ed, kN/m
-  double h = 0;       // thickness, m
-  double d = 0;       // effective depth with the diameter in use, m
-  double Mqp = 0;     // quasi-permanent moment (characteristic soil), kNm/m
-  double AsFloor = 0; // lower bound of the reinforcement, mm²/m
-  int dia = 0;        // diameter in use when the record was filled, mm
-};
-
-// Governing sections of the last calculation pass. keySec.h = 0 means: no key.
-extern TSectionData wallSec, toeSec, heelSec, keySec;
-
-// Sets the four section records to zero (before the first pass of a recomputation).
-void ResetSectionRecords();
 
 // Earth pressure on the stem's back face for the structural design.
 struct TWallPressure {
@@ -70,5 +53,5 @@ TSectionForces FootingForces(const TWallInput &input, const TGeo &geo, const TWa
 TKeyForces KeyForces(const TWallInput &input, const TGeo &geo, int n);
 
 // Computes the internal forces of stem, footing and key with the bars in use, fills the section
-// records, the diagrams and MEd* of res, and writes section 9 in the report pass.
-void DesignMembers(const TWallInput &input, const TGeo &geo, TResults &res);
+// records, the diagrams and MEd* of the pass's results, and writes section 9 in the report pass.
+void DesignMembers(TCalcPass &pass, const TWallInput &input, const TGeo &geo);

@@ -1,7 +1,6 @@
 // Material properties, soil parameter sets, the concrete cover and report section 3.
 #include "calc/materials.h"
 
-#include "doc/document.h"
 #include "doc/format.h"
 
 #include <algorithm>
@@ -100,44 +99,47 @@ TCover CoverCheck(const TWallInput &in, const TGeo &geo, const TResults &res) {
   return c;
 }
 
-void MaterialsSection(const TWallInput &in, const TGeo &geo, const TResults &res) {
-  const TMaterial mat = MaterialProps(in);
-  const TCover cover = CoverCheck(in, geo, res);
-  if (!Reporting()) return;
+void MaterialsSection(TCalcPass &pass, const TWallInput &in, const TGeo &geo) {
+  const TCover cover = CoverCheck(in, geo, pass.res);
+  AddCheck(pass.res, "Zaštitni sloj", ExposureName(in.exp) + ", S4", "mm", cover.cNomReq, in.cnom,
+           cover.eta, "HRN EN 1992-1-1, (4.1), (4.2)", 0);
+  if (pass.doc) WriteMaterialsSection(*pass.doc, in, cover);
+}
 
+void WriteMaterialsSection(TDoc &doc, const TWallInput &in, const TCover &cover) {
+  const TMaterial mat = MaterialProps(in);
   const TExposureClass &ex = ExposureClass(in.exp);
   const std::string exName = ExposureName(in.exp);
-  AddHeading("3. Gradiva");
-  AddPara("Beton " + ConcreteName(in.cls) + ": f_{ck} = " + F0(mat.fck) +
-          " MPa, f_{ctm} = " + F1(mat.fctm) + " MPa, E_{cm} = " + F0(mat.Ecm) + " GPa" +
-          Paren("HRN EN 1992-1-1, 3.1.2, Tablica 3.1"));
-  AddEq("f_{cd} = \\alpha_{cc}\\cdot f_{ck}/\\gamma_c = 1,0\\cdot " + F0(mat.fck) + "/" +
-        F2(in.gmc) + " = " + F2(mat.fcd) + " MPa" + Ref("HRN EN 1992-1-1, (3.15)") +
-        Paren("HRN EN 1992-1-1/NA:2015, 2.12"));
-  AddPara("Armaturni čelik " + SteelName(in.stl) + ": f_{yk} = 500 MPa, E_s = 200 GPa" +
-          Paren("HRN EN 1992-1-1, 3.2.2 i Prilog C"));
-  AddEq("f_{yd} = f_{yk}/\\gamma_s = 500/" + F2(in.gms) + " = " + F1(mat.fyd) + " MPa" +
-        Paren("HRN EN 1992-1-1, 3.2.7"));
-  AddEq("Zaštitni sloj: razred izloženosti " + exName +
-        ", razred konstrukcije S4 \\to c_{min,dur} = " + std::to_string(ex.cMinDur) + " mm" +
-        Paren("HRN EN 1992-1-1, Tablica 4.4N; NA:2015, 2.19") +
-        " ; c_{min,b} = \\O_{max} = " + F0(cover.phiMax) + " mm ; c_{min} = " + F0(cover.cMin) +
-        " mm" + Ref("HRN EN 1992-1-1, (4.2)"));
-  AddEq("c_{nom} = c_{min} + \\Delta c_{dev} = " + F0(cover.cMin) +
-        " + 10 = " + F0(cover.cMin + 10) +
-        " mm ; temelj na podložnom betonu c_{nom} \\ge 40 mm \\to c_{nom,req} = " +
-        F0(cover.cNomReq) + " mm \\le c_{nom} = " + F0(in.cnom) +
-        " mm \\to \\eta = " + F3(cover.eta) + " " + StatusText(cover.eta));
-  AddCheck("Zaštitni sloj", exName + ", S4", "mm", cover.cNomReq, in.cnom, cover.eta,
-           "HRN EN 1992-1-1, (4.1), (4.2)", 0);
+  doc.AddHeading("3. Gradiva");
+  doc.AddPara("Beton " + ConcreteName(in.cls) + ": f_{ck} = " + F0(mat.fck) +
+              " MPa, f_{ctm} = " + F1(mat.fctm) + " MPa, E_{cm} = " + F0(mat.Ecm) + " GPa" +
+              Paren("HRN EN 1992-1-1, 3.1.2, Tablica 3.1"));
+  doc.AddEq("f_{cd} = \\alpha_{cc}\\cdot f_{ck}/\\gamma_c = 1,0\\cdot " + F0(mat.fck) + "/" +
+            F2(in.gmc) + " = " + F2(mat.fcd) + " MPa" + Ref("HRN EN 1992-1-1, (3.15)") +
+            Paren("HRN EN 1992-1-1/NA:2015, 2.12"));
+  doc.AddPara("Armaturni čelik " + SteelName(in.stl) + ": f_{yk} = 500 MPa, E_s = 200 GPa" +
+              Paren("HRN EN 1992-1-1, 3.2.2 i Prilog C"));
+  doc.AddEq("f_{yd} = f_{yk}/\\gamma_s = 500/" + F2(in.gms) + " = " + F1(mat.fyd) + " MPa" +
+            Paren("HRN EN 1992-1-1, 3.2.7"));
+  doc.AddEq("Zaštitni sloj: razred izloženosti " + exName +
+            ", razred konstrukcije S4 \\to c_{min,dur} = " + std::to_string(ex.cMinDur) + " mm" +
+            Paren("HRN EN 1992-1-1, Tablica 4.4N; NA:2015, 2.19") +
+            " ; c_{min,b} = \\O_{max} = " + F0(cover.phiMax) + " mm ; c_{min} = " + F0(cover.cMin) +
+            " mm" + Ref("HRN EN 1992-1-1, (4.2)"));
+  doc.AddEq("c_{nom} = c_{min} + \\Delta c_{dev} = " + F0(cover.cMin) +
+            " + 10 = " + F0(cover.cMin + 10) +
+            " mm ; temelj na podložnom betonu c_{nom} \\ge 40 mm \\to c_{nom,req} = " +
+            F0(cover.cNomReq) + " mm \\le c_{nom} = " + F0(in.cnom) +
+            " mm \\to \\eta = " + F3(cover.eta) + " " + StatusText(cover.eta));
   if (ex.wMaxRec + 1e-9 >= in.wmax)
-    AddEq("w_{max} = " + F2(in.wmax) + " mm \\le " + F2(ex.wMaxRec) + " mm za razred " + exName +
-          Paren("HRN EN 1992-1-1, 7.3.1, Tablica 7.1N") + " \\ok");
+    doc.AddEq("w_{max} = " + F2(in.wmax) + " mm \\le " + F2(ex.wMaxRec) + " mm za razred " +
+              exName + Paren("HRN EN 1992-1-1, 7.3.1, Tablica 7.1N") + " \\ok");
   else
-    AddNote("\\cr Unesena w_{max} = " + F2(in.wmax) + " mm veća je od preporučene vrijednosti " +
-            F2(ex.wMaxRec) + " mm za razred " + exName + " (HRN EN 1992-1-1, Tablica 7.1N).\\ck");
-  AddPara("Zasip: \\gamma = " + F1(in.gB) + " kN/m^3, \\phi`_k = " + F1(in.phiB) +
-          "°, c`_k = " + F1(in.cB) + " kPa. Temeljno tlo: \\gamma = " + F1(in.gF) +
-          " kN/m^3, \\phi`_k = " + F1(in.phiF) + "°, c`_k = " + F1(in.cF) + " kPa, c_{u,k} = " +
-          F1(in.cuF) + " kPa; uvjeti: " + (in.drn ? "nedrenirani" : "drenirani") + ".");
+    doc.AddNote("\\cr Unesena w_{max} = " + F2(in.wmax) +
+                " mm veća je od preporučene vrijednosti " + F2(ex.wMaxRec) + " mm za razred " +
+                exName + " (HRN EN 1992-1-1, Tablica 7.1N).\\ck");
+  doc.AddPara("Zasip: \\gamma = " + F1(in.gB) + " kN/m^3, \\phi`_k = " + F1(in.phiB) +
+              "°, c`_k = " + F1(in.cB) + " kPa. Temeljno tlo: \\gamma = " + F1(in.gF) +
+              " kN/m^3, \\phi`_k = " + F1(in.phiF) + "°, c`_k = " + F1(in.cF) + " kPa, c_{u,k} = " +
+              F1(in.cuF) + " kPa; uvjeti: " + (in.drn ? "nedrenirani" : "drenirani") + ".");
 }

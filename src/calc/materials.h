@@ -2,6 +2,7 @@
 // parameter sets (characteristic, EQU, GEO M2, seismic) that every earth-pressure evaluation takes.
 #pragma once
 
+#include "calc/calc_pass.h"
 #include "calc/geometry.h"
 #include "calc/results.h"
 #include "input/wall_input.h"
@@ -98,5 +99,7 @@ struct TCover {
 // Uses the diameters in use of res (phK only with a key).
 TCover CoverCheck(const TWallInput &in, const TGeo &geo, const TResults &res);
 
-// Report section 3 (materials, cover with its check row, crack-width limit, soils).
-void MaterialsSection(const TWallInput &in, const TGeo &geo, const TResults &res);
+// Section 3: the cover check row in every pass, the section's text in the report pass.
+void MaterialsSection(TCalcPass &pass, const TWallInput &in, const TGeo &geo);
+// Report section 3 (materials, cover, crack-width limit, soils).
+void WriteMaterialsSection(TDoc &doc, const TWallInput &in, const TCover &cover);

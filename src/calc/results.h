@@ -32,6 +32,17 @@ struct TBar {
   std::string desc, shapeName;
 };
 
+// Demands and dimensions of one clamped section (stem base, toe, heel, key root).
+struct TSectionData {
+  double M = 0;       // design moment M_Ed, kNm/m (>= 0 for toe and heel)
+  double V = 0;       // design shear V_Ed, kN/m
+  double h = 0;       // thickness, m
+  double d = 0;       // effective depth with the diameter in use, m
+  double Mqp = 0;     // quasi-permanent moment (characteristic soil), kNm/m
+  double AsFloor = 0; // lower bound of the reinforcement, mm²/m
+  int dia = 0;        // diameter in use when the record was filled, mm
+};
+
 // One row of the bar schedule over the wall length.
 struct TSchedRow {
   int mark = 0;
@@ -80,13 +91,14 @@ struct TResults {
   double concVol = 0, concPerM = 0, formwork = 0, concArea = 0;
   // Governing design moments.
   double MEdWall = 0, MEdToe = 0, MEdHeel = 0, MEdKey = 0;
+  // Governing sections of the last calculation pass, which the automatic selection reads
+  // between the passes. keySec.h = 0 means: no key.
+  TSectionData wallSec, toeSec, heelSec, keySec;
   // Sliding through the key bottom (only with a key).
   double slideHd = 0, slideRpd = 0, slideRd = 0;
 };
 
-// The results record being filled while the driver runs; null otherwise. Owns nothing.
-extern TResults *CurrentResults;
-
-// Appends one row to CurrentResults->checks; does nothing without current results.
-void AddCheck(const std::string &name, const std::string &combo, const std::string &unit, double Ed,
-              double Rd, double eta, const std::string &clause, int decimals);
+// Appends one row to res.checks.
+void AddCheck(TResults &res, const std::string &name, const std::string &combo,
+              const std::string &unit, double Ed, double Rd, double eta, const std::string &clause,
+              int decimals);

@@ -4,7 +4,6 @@
 #include "calc/bar_shapes.h"
 #include "calc/internal_forces.h"
 #include "calc/materials.h"
-#include "doc/document.h"
 #include "doc/format.h"
 
 #include <algorithm>
@@ -97,52 +96,54 @@ double BlindingPerM(const TGeo &geo) {
   return geo.hasKey ? 0.1 * (geo.B + 2.0 * geo.kh) : 0.1 * geo.B;
 }
 
-void ReportSchedule(const TWallInput &in, const TGeo &geo, const TResults &res) {
-  if (!Reporting()) return;
+void ReportSchedule(TDoc &doc, const TWallInput &in, const TGeo &geo, const TResults &res) {
   const std::string concrete = ConcreteName(in.cls), steel = SteelName(in.stl);
   const double L = in.L;
 
-  AddHeading("12. Nacrt armature");
-  AddFigure(7, "Slika 8. Poprečni presjek zida s armaturom i reprezenti šipki (duljine u cm)", 17,
-            14);
-  AddNote(
+  doc.AddHeading("12. Nacrt armature");
+  doc.AddFigure(7, "Slika 8. Poprečni presjek zida s armaturom i reprezenti šipki (duljine u cm)",
+                17, 14);
+  doc.AddNote(
       "Duljine dijelova šipki kotirane su u cm (os šipke). Zaštitni sloj c_{nom} = " + F0(in.cnom) +
       " mm. Nožice Poz 1 i Poz 4 u temelju položene su neposredno iznad donje armature "
       "temelja (Poz 2).");
 
-  AddHeading("13. Iskaz armature i materijala (duljina zida L = " + F2(L) + " m)");
-  BeginTable("Poz\tOpis\t\\O [mm]\tRazmak [cm]\tOblik\tL [cm]\tkom\tUkupno [m]\tMasa [kg]");
+  doc.AddHeading("13. Iskaz armature i materijala (duljina zida L = " + F2(L) + " m)");
+  doc.BeginTable("Poz\tOpis\t\\O [mm]\tRazmak [cm]\tOblik\tL [cm]\tkom\tUkupno [m]\tMasa [kg]");
   for (const TSchedRow &r : res.sched)
-    AddRow(std::to_string(r.mark) + "\t" + r.desc + "\t" + std::to_string(r.dia) + "\t" +
-           F1(r.spacing / 10.0) + "\t" + r.shapeName + "\t" + std::to_string(r.lenCm) + "\t" +
-           std::to_string(r.count) + "\t" + F2(r.totalLen) + "\t" + F2(r.mass));
-  AddRow("\t\\bf Ukupno " + steel + "\\bf\t\t\t\t\t\t\t\\bf " + F2(res.steelMass) + "\\bf");
-  EndTable();
+    doc.AddRow(std::to_string(r.mark) + "\t" + r.desc + "\t" + std::to_string(r.dia) + "\t" +
+               F1(r.spacing / 10.0) + "\t" + r.shapeName + "\t" + std::to_string(r.lenCm) + "\t" +
+               std::to_string(r.count) + "\t" + F2(r.totalLen) + "\t" + F2(r.mass));
+  doc.AddRow("\t\\bf Ukupno " + steel + "\\bf\t\t\t\t\t\t\t\\bf " + F2(res.steelMass) + "\\bf");
+  doc.EndTable();
 
-  BeginTable("Promjer\tMasa [kg]\tMasa po m zida [kg/m]");
+  doc.BeginTable("Promjer\tMasa [kg]\tMasa po m zida [kg/m]");
   for (size_t k = 0; k < BarDiameters.size(); ++k)
     if (res.massByDia[k] > 0)
-      AddRow("\\O" + std::to_string(BarDiameters[k]) + "\t" + F2(res.massByDia[k]) + "\t" +
-             F2(res.massByDia[k] / L));
-  EndTable();
+      doc.AddRow("\\O" + std::to_string(BarDiameters[k]) + "\t" + F2(res.massByDia[k]) + "\t" +
+                 F2(res.massByDia[k] / L));
+  doc.EndTable();
 
   const double blind = BlindingPerM(geo);
-  BeginTable("Materijal\tPo 1 m zida\tUkupno (L = " + F2(L) + " m)");
-  AddRow("Beton " + concrete + " [m^3]\t" + F3(res.concPerM) + "\t" + F2(res.concVol));
-  AddRow("Armatura " + steel + " [kg]\t" + F2(res.steelPerM) + "\t" + F2(res.steelMass));
-  AddRow("Utrošak armature [kg/m^3]\t" + F1(res.steelPerM / std::max(res.concPerM, 1e-9)) + "\t–");
-  AddRow("Oplata [m^2]\t" + F2(res.formwork / L) + "\t" + F2(res.formwork));
-  AddRow("Podložni beton C12/15, d = 10 cm [m^3]\t" + F3(blind) + "\t" + F2(blind * L));
-  EndTable();
-  AddNote("Masa šipki: 0,00617\\cdot \\O^2 kg/m (gustoća čelika 7850 kg/m^3). Razdjelne šipke "
-          "(Poz 5, 6, 9) položene su uzduž zida; u iskazu su bez preklopa. Oplata uključuje lica "
-          "zida, bočne plohe temelja i zuba te dva čela.");
+  doc.BeginTable("Materijal\tPo 1 m zida\tUkupno (L = " + F2(L) + " m)");
+  doc.AddRow("Beton " + concrete + " [m^3]\t" + F3(res.concPerM) + "\t" + F2(res.concVol));
+  doc.AddRow("Armatura " + steel + " [kg]\t" + F2(res.steelPerM) + "\t" + F2(res.steelMass));
+  doc.AddRow("Utrošak armature [kg/m^3]\t" + F1(res.steelPerM / std::max(res.concPerM, 1e-9)) +
+             "\t–");
+  doc.AddRow("Oplata [m^2]\t" + F2(res.formwork / L) + "\t" + F2(res.formwork));
+  doc.AddRow("Podložni beton C12/15, d = 10 cm [m^3]\t" + F3(blind) + "\t" + F2(blind * L));
+  doc.EndTable();
+  doc.AddNote(
+      "Masa šipki: 0,00617\\cdot \\O^2 kg/m (gustoća čelika 7850 kg/m^3). Razdjelne šipke "
+      "(Poz 5, 6, 9) položene su uzduž zida; u iskazu su bez preklopa. Oplata uključuje lica "
+      "zida, bočne plohe temelja i zuba te dva čela.");
 
-  AddHeading("14. Napomene i ograničenja");
-  AddNote("1) Vrijednosti parcijalnih faktora provjeriti prema HRN EN 1997-1:2012/NA:2016; sve "
-          "vrijednosti su promjenjive. 2) Koeficijenti tlaka tla određeni su izrazima iz HRN EN "
-          "1998-5, Dodatak E za \\theta = 0 (Coulombovo rješenje). 3) Podzemna voda, slijeganja, "
-          "opća stabilnost te koncentrirana opterećenja na terenu nisu obuhvaćeni. 4) "
-          "Dimenzioniranje na savijanje zanemaruje povoljni utjecaj uzdužne tlačne sile. 5) "
-          "Rezultate treba provjeriti odgovorni projektant.");
+  doc.AddHeading("14. Napomene i ograničenja");
+  doc.AddNote(
+      "1) Vrijednosti parcijalnih faktora provjeriti prema HRN EN 1997-1:2012/NA:2016; sve "
+      "vrijednosti su promjenjive. 2) Koeficijenti tlaka tla određeni su izrazima iz HRN EN "
+      "1998-5, Dodatak E za \\theta = 0 (Coulombovo rješenje). 3) Podzemna voda, slijeganja, "
+      "opća stabilnost te koncentrirana opterećenja na terenu nisu obuhvaćeni. 4) "
+      "Dimenzioniranje na savijanje zanemaruje povoljni utjecaj uzdužne tlačne sile. 5) "
+      "Rezultate treba provjeriti odgovorni projektant.");
 }

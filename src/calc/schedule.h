@@ -4,6 +4,7 @@
 
 #include "calc/geometry.h"
 #include "calc/results.h"
+#include "doc/document.h"
 #include "input/wall_input.h"
 
 #include <string>
@@ -24,5 +25,5 @@ void BuildSchedule(const TWallInput &in, const TGeo &geo, TResults &res);
 // its two faces, taken as 2 kh.
 double BlindingPerM(const TGeo &geo);
 
-// Report sections 12, 13 and 14 (written only while a report is being written).
-void ReportSchedule(const TWallInput &in, const TGeo &geo, const TResults &res);
+// Report sections 12, 13 and 14.
+void ReportSchedule(TDoc &doc, const TWallInput &in, const TGeo &geo, const TResults &res);

@@ -7,6 +7,8 @@
 
 struct TMaterial;
 struct TWallInput;
+struct TResults;
+class TDoc;
 
 // Largest μ_Ed for which the section is designed without compression reinforcement; the report
 // text states it rounded to 0,295.
@@ -37,8 +39,21 @@ TBendResult DesignBending(const TMaterial &mat, double d, double h, double MEd);
 // Shear resistance V_Rd,c for effective depth d (m) and tension reinforcement AsProv (mm²/m).
 TShearResult ShearResistance(const TMaterial &mat, double gammaC, double d, double AsProv);
 
-// Writes the design block of one section (s in m, AsProv = BarArea(dia, s)) and records its
-// bending and shear check rows. Report pass only.
-void ReportSectionDesign(const std::string &title, int dia, const TMaterial &mat,
-                         const std::string &combo, const TWallInput &input, double s, double AsProv,
-                         double d, double h, double VEd, double MEd);
+// Bending and shear verification of one section with the provided area AsProv (mm²/m), effective
+// depth d and thickness h (m), shear VEd (kN/m) and moment MEd (kNm/m).
+struct TSectionCheck {
+  double d = 0, h = 0, VEd = 0, MEd = 0, AsProv = 0; // the section as checked
+  TBendResult bend;
+  TShearResult shear;
+  double etaB = 0; // A_s,need / A_s,prov; 9,99 over μ_lim, 99 without reinforcement
+  double etaV = 0; // |V_Ed| / V_Rd,c; 99 without resistance
+};
+TSectionCheck CheckSection(const TMaterial &mat, const TWallInput &input, double AsProv, double d,
+                           double h, double VEd, double MEd);
+
+// The bending and shear check rows of one section.
+void AddSectionChecks(TResults &res, const std::string &combo, const TSectionCheck &c);
+
+// The design block of one section with bars of dia mm at spacing s (m).
+void WriteSectionDesign(TDoc &doc, const std::string &title, int dia, const TMaterial &mat,
+                        const TWallInput &input, double s, const TSectionCheck &c);

@@ -7,7 +7,6 @@
 #include "calc/materials.h"
 #include "calc/results.h"
 #include "calc/seismic_bearing.h"
-#include "doc/document.h"
 #include "doc/format.h"
 #include "doc/utilisation.h"
 #include "input/parameters.h"
@@ -134,94 +133,103 @@ std::string Combo(const std::string &caseText) {
   return "G + A_{Ed} + \\psi_2 Q – " + caseText;
 }
 
-void WriteSection(const TWallInput &in, const TGeo &geo, const TSeismic &s) {
-  AddHeading("8. Potresna proračunska situacija" + Paren("HRN EN 1998-5, 7.3 i Dodaci E i F"));
-  AddEq("a_g = \\gamma_I\\cdot a_{gR} = " + F2(in.gI) + "\\cdot " + F3(in.agR) + "g = " + F3(s.ag) +
-        "g" + Paren("HRN EN 1998-1, 3.2.1(3)") + " ; tip temeljnog tla " + ChoiceText(pnGt, in.gt) +
-        " ; r = " + F1(in.r) + Paren("HRN EN 1998-5, Tablica 7.1"));
-  AddPara("Prema HRN EN 1998-1/NA:2011/A1:2021 proračun se provodi za elastične spektre tipa 1 i "
-          "tipa 2. Kombinacija G + A_{Ed} + \\psi_2\\cdot Q" +
-          Ref("HRN EN 1990, (6.12b)") + "; \\gamma_G = \\gamma_Q = 1,0; \\gamma_{\\phi`} = " +
-          F2(in.EMphi) + ", \\gamma_{cu} = " + F2(in.EMcu) + Paren("HRN EN 1998-5, 3.1(3)") +
-          "; suhi zasip, c` = 0 u tlaku tla (na strani sigurnosti).");
-  AddEq("\\phi`_d = " + F2(s.phiB) + "° (zasip), " + F2(s.phiF) +
-        "° (temeljno tlo) ; \\delta_d = min(\\delta_v; 2/3\\cdot \\phi`_d) = " + F2(s.delta) +
-        "° ; statički K_a = " + F4(s.Ka) +
-        " ; E_{st} = \\half \\gamma K_a H^2 + q\\cdot K_a\\cdot H = " + F2(s.Est) + " kN/m");
+void WriteSection(TDoc &doc, const TWallInput &in, const TGeo &geo, const TSeismic &s) {
+  doc.AddHeading("8. Potresna proračunska situacija" + Paren("HRN EN 1998-5, 7.3 i Dodaci E i F"));
+  doc.AddEq("a_g = \\gamma_I\\cdot a_{gR} = " + F2(in.gI) + "\\cdot " + F3(in.agR) +
+            "g = " + F3(s.ag) + "g" + Paren("HRN EN 1998-1, 3.2.1(3)") + " ; tip temeljnog tla " +
+            ChoiceText(pnGt, in.gt) + " ; r = " + F1(in.r) + Paren("HRN EN 1998-5, Tablica 7.1"));
+  doc.AddPara(
+      "Prema HRN EN 1998-1/NA:2011/A1:2021 proračun se provodi za elastične spektre tipa 1 i "
+      "tipa 2. Kombinacija G + A_{Ed} + \\psi_2\\cdot Q" +
+      Ref("HRN EN 1990, (6.12b)") + "; \\gamma_G = \\gamma_Q = 1,0; \\gamma_{\\phi`} = " +
+      F2(in.EMphi) + ", \\gamma_{cu} = " + F2(in.EMcu) + Paren("HRN EN 1998-5, 3.1(3)") +
+      "; suhi zasip, c` = 0 u tlaku tla (na strani sigurnosti).");
+  doc.AddEq("\\phi`_d = " + F2(s.phiB) + "° (zasip), " + F2(s.phiF) +
+            "° (temeljno tlo) ; \\delta_d = min(\\delta_v; 2/3\\cdot \\phi`_d) = " + F2(s.delta) +
+            "° ; statički K_a = " + F4(s.Ka) +
+            " ; E_{st} = \\half \\gamma K_a H^2 + q\\cdot K_a\\cdot H = " + F2(s.Est) + " kN/m");
   if (geo.hasKey) {
-    AddPara("Klizanje se dokazuje kao u stalnoj situaciji: klizna ploha kroz dno posmičnog zuba "
-            "(y_s = " +
-            F3(-geo.kh) + " m), tlak tla do dubine H_s = H_v + h_z = " + F3(s.Hs) +
-            " m, tlo u kliznom bloku W_s = " + F2(s.Wblock) +
-            " kN/m (s inercijskom silom k_h\\cdot W_s), pasivni otpor ispred bloka visine " +
-            F3(s.hpE) + " m s potresnim koeficijentom K_{pE}" + Ref("HRN EN 1998-5, (E.4)") +
-            " i faktorom mobilizacije \\eta_p = " + F2(in.etaP) + ".");
+    doc.AddPara(
+        "Klizanje se dokazuje kao u stalnoj situaciji: klizna ploha kroz dno posmičnog zuba "
+        "(y_s = " +
+        F3(-geo.kh) + " m), tlak tla do dubine H_s = H_v + h_z = " + F3(s.Hs) +
+        " m, tlo u kliznom bloku W_s = " + F2(s.Wblock) +
+        " kN/m (s inercijskom silom k_h\\cdot W_s), pasivni otpor ispred bloka visine " +
+        F3(s.hpE) + " m s potresnim koeficijentom K_{pE}" + Ref("HRN EN 1998-5, (E.4)") +
+        " i faktorom mobilizacije \\eta_p = " + F2(in.etaP) + ".");
   } else if (in.usePas) {
-    AddPara("Pasivni otpor ispred zida (visina " + F3(s.hpE) +
-            " m) uzima se s potresnim koeficijentom K_{pE}" + Ref("HRN EN 1998-5, (E.4)") +
-            " i faktorom \\eta_p = " + F2(in.etaP) + ".");
+    doc.AddPara("Pasivni otpor ispred zida (visina " + F3(s.hpE) +
+                " m) uzima se s potresnim koeficijentom K_{pE}" + Ref("HRN EN 1998-5, (E.4)") +
+                " i faktorom \\eta_p = " + F2(in.etaP) + ".");
   }
 
-  BeginTable("Slučaj\tk_h\tk_v\t\\theta [°]\tK_{AE}\tE_{AE} [kN/m]\tV_d [kN/m]\tH_d [kN/m]\t"
-             "R_{p,d} [kN/m]\te [m]\t\\eta klizanje\t\\Phi nosivost");
+  doc.BeginTable("Slučaj\tk_h\tk_v\t\\theta [°]\tK_{AE}\tE_{AE} [kN/m]\tV_d [kN/m]\tH_d [kN/m]\t"
+                 "R_{p,d} [kN/m]\te [m]\t\\eta klizanje\t\\Phi nosivost");
   for (const TSeismicCase &c : s.cases) {
     // A lifted base has no resultant position: the row says so and shows no eccentricity.
     const std::string text = c.lifted ? c.text + " (V_d \\le 0: gubitak kontakta s tlom)" : c.text;
-    AddRow(text + "\t" + F4(c.kh) + "\t" + (c.down ? "+" : "–") + F4(c.kv) + "\t" +
-           F3(c.theta / DegToRad) + "\t" + F4(c.KAE) + "\t" + F2(c.EAE) + "\t" + F2(c.Vd) + "\t" +
-           F2(c.HdS) + "\t" + F2(c.Rp) + "\t" + (c.lifted ? std::string("–") : F3(c.e)) + "\t" +
-           F3(c.etaSlide) + "\t" + F3(c.Phi));
+    doc.AddRow(text + "\t" + F4(c.kh) + "\t" + (c.down ? "+" : "–") + F4(c.kv) + "\t" +
+               F3(c.theta / DegToRad) + "\t" + F4(c.KAE) + "\t" + F2(c.EAE) + "\t" + F2(c.Vd) +
+               "\t" + F2(c.HdS) + "\t" + F2(c.Rp) + "\t" + (c.lifted ? std::string("–") : F3(c.e)) +
+               "\t" + F3(c.etaSlide) + "\t" + F3(c.Phi));
   }
-  EndTable();
+  doc.EndTable();
 
-  AddEq("k_h = \\alpha\\cdot S/r" + Ref("HRN EN 1998-5, (7.1)") +
-        " ; k_v = ±0,5\\cdot k_h (tip 1) ili ±0,33\\cdot k_h (tip 2)" +
-        Ref("HRN EN 1998-5, (7.2), (7.3)") + " ; tan\\theta = k_h/(1 ± k_v)" +
-        Ref("HRN EN 1998-5, (E.6), (E.7)") + " ; K_{AE}" + Ref("HRN EN 1998-5, (E.2)") +
-        " ; E_{AE} = \\half \\gamma(1 ± k_v)K\\cdot H^2 + q(1 ± k_v)K\\cdot H" +
-        Ref("HRN EN 1998-5, (E.1)") + "; prirast \\Delta E djeluje na H/2" +
-        Paren("HRN EN 1998-5, 7.3.2.3(4)"));
+  doc.AddEq("k_h = \\alpha\\cdot S/r" + Ref("HRN EN 1998-5, (7.1)") +
+            " ; k_v = ±0,5\\cdot k_h (tip 1) ili ±0,33\\cdot k_h (tip 2)" +
+            Ref("HRN EN 1998-5, (7.2), (7.3)") + " ; tan\\theta = k_h/(1 ± k_v)" +
+            Ref("HRN EN 1998-5, (E.6), (E.7)") + " ; K_{AE}" + Ref("HRN EN 1998-5, (E.2)") +
+            " ; E_{AE} = \\half \\gamma(1 ± k_v)K\\cdot H^2 + q(1 ± k_v)K\\cdot H" +
+            Ref("HRN EN 1998-5, (E.1)") + "; prirast \\Delta E djeluje na H/2" +
+            Paren("HRN EN 1998-5, 7.3.2.3(4)"));
 
   const TSeismicCase &cs = s.cases[static_cast<size_t>(s.slideCase)];
   if (geo.hasKey) {
-    AddEq("Klizanje: H_d = E_{h,s} + k_h(G_1 + G_2 + G_3 + W_s) + H_G + \\psi_2 H_Q \\le R_d = "
-          "[(\\Sigma G)(1 ± k_v) + E_{v,s}]tan\\phi`_d + \\eta_p E_{pE} ; mjerodavno (" +
-          cs.text + "): \\eta = " + F3(cs.etaSlide) + " " + StatusText(cs.etaSlide));
+    doc.AddEq("Klizanje: H_d = E_{h,s} + k_h(G_1 + G_2 + G_3 + W_s) + H_G + \\psi_2 H_Q \\le R_d = "
+              "[(\\Sigma G)(1 ± k_v) + E_{v,s}]tan\\phi`_d + \\eta_p E_{pE} ; mjerodavno (" +
+              cs.text + "): \\eta = " + F3(cs.etaSlide) + " " + StatusText(cs.etaSlide));
   } else {
-    AddEq("Klizanje: H_d = E_h + k_h(G_1 + G_2 + G_3) + H_G + \\psi_2 H_Q \\le R_d = V_d\\cdot "
-          "tan\\phi`_d + R_{p,d} ; mjerodavno (" +
-          cs.text + "): \\eta = " + F3(cs.etaSlide) + " " + StatusText(cs.etaSlide));
+    doc.AddEq("Klizanje: H_d = E_h + k_h(G_1 + G_2 + G_3) + H_G + \\psi_2 H_Q \\le R_d = V_d\\cdot "
+              "tan\\phi`_d + R_{p,d} ; mjerodavno (" +
+              cs.text + "): \\eta = " + F3(cs.etaSlide) + " " + StatusText(cs.etaSlide));
   }
   const TSeismicCase &ce = s.cases[static_cast<size_t>(s.eccCase)];
-  AddEq("Ekscentricitet |e| \\le B/3 ; mjerodavno (" + ce.text + "): \\eta = " + F3(ce.etaE) + " " +
-        StatusText(ce.etaE));
+  doc.AddEq("Ekscentricitet |e| \\le B/3 ; mjerodavno (" + ce.text + "): \\eta = " + F3(ce.etaE) +
+            " " + StatusText(ce.etaE));
   if (in.drn) {
-    AddEq("Nosivost (koherentno tlo): N_{max} = (\\pi + 2)c_{u,d}B ; F_r = \\gamma a_g S B/(g "
-          "c_{u,d})" +
-          Ref("HRN EN 1998-5, (F.1)–(F.4)"));
+    doc.AddEq("Nosivost (koherentno tlo): N_{max} = (\\pi + 2)c_{u,d}B ; F_r = \\gamma a_g S B/(g "
+              "c_{u,d})" +
+              Ref("HRN EN 1998-5, (F.1)–(F.4)"));
   } else {
-    AddEq("Nosivost (nekoherentno tlo): N_{max} = \\half \\gamma(1 ± k_v)B^2 N_\\gamma(\\phi`_d) ; "
-          "F_r = a_g/(g\\cdot tan\\phi`_d)" +
-          Ref("HRN EN 1998-5, (F.1)–(F.5)"));
+    doc.AddEq(
+        "Nosivost (nekoherentno tlo): N_{max} = \\half \\gamma(1 ± k_v)B^2 N_\\gamma(\\phi`_d) ; "
+        "F_r = a_g/(g\\cdot tan\\phi`_d)" +
+        Ref("HRN EN 1998-5, (F.1)–(F.5)"));
   }
-  AddEq(
+  doc.AddEq(
       "N_r = \\gamma_{Rd}N/N_{max}, V_r = \\gamma_{Rd}V/N_{max}, M_r = \\gamma_{Rd}M/(B N_{max}), "
       "\\gamma_{Rd} = 1,0 ; V = max(0; H_d – R_{p,d}), M = V_d\\cdot e ; \\Phi = "
       "(1–eF_r)^{c_T}(\\beta V_r)^{c_T}/[N_r^a((1–mF_r^k)^{k`}–N_r)^b] + "
       "(1–fF_r)^{c`_M}(\\gamma M_r)^{c_M}/[N_r^c((1–mF_r^k)^{k`}–N_r)^d] \\le 1" +
       Ref("HRN EN 1998-5, (F.2)"));
   const TSeismicCase &cb = s.cases[static_cast<size_t>(s.bearCase)];
-  AddEq("Mjerodavno (" + cb.text + "): \\Phi = " + F3(cb.Phi) + " " + StatusText(cb.Phi));
-  AddNote("Parametri a…\\gamma prema HRN EN 1998-5, Tablica F.1; \\gamma_{Rd} = 1,0 (srednje "
-          "zbijeni do zbijeni pijesak, neosjetljiva glina – Tablica F.2). Za tlo s c` > 0 u "
-          "dreniranim uvjetima kohezija se u (F.2) zanemaruje (na strani sigurnosti).");
+  doc.AddEq("Mjerodavno (" + cb.text + "): \\Phi = " + F3(cb.Phi) + " " + StatusText(cb.Phi));
+  doc.AddNote("Parametri a…\\gamma prema HRN EN 1998-5, Tablica F.1; \\gamma_{Rd} = 1,0 (srednje "
+              "zbijeni do zbijeni pijesak, neosjetljiva glina – Tablica F.2). Za tlo s c` > 0 u "
+              "dreniranim uvjetima kohezija se u (F.2) zanemaruje (na strani sigurnosti).");
+}
 
-  AddCheck("Klizanje (potres)", Combo(cs.text), "kN/m", cs.HdS, cs.Rd + cs.Rp, cs.etaSlide,
+// The three check rows of the governing cases.
+void AddSeismicChecks(TResults &res, const TGeo &geo, const TSeismic &s) {
+  const TSeismicCase &cs = s.cases[static_cast<size_t>(s.slideCase)];
+  const TSeismicCase &ce = s.cases[static_cast<size_t>(s.eccCase)];
+  const TSeismicCase &cb = s.cases[static_cast<size_t>(s.bearCase)];
+  AddCheck(res, "Klizanje (potres)", Combo(cs.text), "kN/m", cs.HdS, cs.Rd + cs.Rp, cs.etaSlide,
            "HRN EN 1998-5, 7.3", 2);
-  AddCheck("Ekscentricitet (potres)", Combo(ce.text), "m", std::abs(ce.e), geo.B / 3, ce.etaE,
+  AddCheck(res, "Ekscentricitet (potres)", Combo(ce.text), "m", std::abs(ce.e), geo.B / 3, ce.etaE,
            "HRN EN 1997-1, 6.5.4", 3);
-  AddCheck("Nosivost tla (potres)", Combo(cb.text), "", cb.Phi, 1.0, cb.Phi, "HRN EN 1998-5, (F.2)",
-           3);
+  AddCheck(res, "Nosivost tla (potres)", Combo(cb.text), "", cb.Phi, 1.0, cb.Phi,
+           "HRN EN 1998-5, (F.2)", 3);
 }
 
 } // namespace
@@ -307,9 +315,16 @@ TSeismic ComputeSeismic(const TWallInput &in, const TGeo &geo, double z) {
   return s;
 }
 
-TSeismicStem SeismicSituation(const TWallInput &in, const TGeo &geo, bool report, double z) {
+TSeismicStem SeismicSituation(TCalcPass &pass, const TWallInput &in, const TGeo &geo, double z) {
   if (!in.eq) return {};
   const TSeismic s = ComputeSeismic(in, geo, z);
-  if (report && Reporting()) WriteSection(in, geo, s);
+  AddSeismicChecks(pass.res, geo, s);
+  if (pass.doc) WriteSection(*pass.doc, in, geo, s);
+  return {s.ME, s.VE};
+}
+
+TSeismicStem SeismicStemForces(const TWallInput &in, const TGeo &geo, double z) {
+  if (!in.eq) return {};
+  const TSeismic s = ComputeSeismic(in, geo, z);
   return {s.ME, s.VE};
 }

@@ -3,6 +3,7 @@
 // Annexes E, F), and the seismic moment and shear of the stem at a given depth.
 #pragma once
 
+#include "calc/calc_pass.h"
 #include "calc/geometry.h"
 #include "input/wall_input.h"
 
@@ -74,7 +75,11 @@ struct TSeismicStem {
 // Pure calculation of all cases and of the stem forces at depth z (0 when z <= 0).
 TSeismic ComputeSeismic(const TWallInput &in, const TGeo &geo, double z);
 
-// Runs the seismic situation when in.eq is set; when report is true (in the report pass) writes
-// section 8 and records the three check rows. Returns the stem forces at depth z (both 0 when
-// z <= 0 or without the seismic situation).
-TSeismicStem SeismicSituation(const TWallInput &in, const TGeo &geo, bool report, double z);
+// Runs the seismic situation when in.eq is set: records the three check rows and, in the report
+// pass, writes section 8. Returns the stem forces at depth z (both 0 when z <= 0 or without the
+// seismic situation).
+TSeismicStem SeismicSituation(TCalcPass &pass, const TWallInput &in, const TGeo &geo, double z);
+
+// The stem forces of the seismic situation at depth z, without report (both 0 when z <= 0 or
+// without the seismic situation).
+TSeismicStem SeismicStemForces(const TWallInput &in, const TGeo &geo, double z);

@@ -2,7 +2,6 @@
 // head of 7 and 7.1.
 #include "calc/stability.h"
 
-#include "doc/document.h"
 #include "doc/format.h"
 #include "doc/utilisation.h"
 
@@ -138,54 +137,86 @@ TOverturning OverturningCheck(const TWallInput &in, const TWallActions &a, const
   return o;
 }
 
-TOverturning OverturningSection(const TWallInput &in, const TGeo &geo) {
+namespace {
+
+// Section 6 from the EQU actions and their verification.
+void WriteOverturning(TDoc &doc, const TWallInput &in, const TGeo &geo, const TWallActions &a,
+                      const TOverturning &o) {
+  doc.AddHeading("6. Prevrtanje oko prednjeg ruba – EQU" +
+                 Paren("HRN EN 1997-1, 2.4.7.2; HRN EN 1997-1/NA:2016, Tablice A.1(HR) i A.2(HR)"));
+  doc.AddEq("\\phi`_d = arctan(tan\\phi`_k/\\gamma_{\\phi`}) = arctan(tan" + F1(in.phiB) + "°/" +
+            F2(in.Ephi) + ") = " + F2(o.phiD) + "° ; c`_d = " + F2(o.cD) + " kPa" +
+            Paren("HRN EN 1997-1, 2.4.6.2, (2.2)"));
+  doc.AddEq("K = " + F4(a.K) + " \\to E_{h,G} = " + F2(a.EhG) + " kN/m (y = " + F3(a.yG) +
+            " m), E_{h,Q} = " + F2(a.EhQ) + " kN/m (y = " + F3(a.yQ) +
+            " m), E_{v,G} = " + F2(a.EvG) + " kN/m");
+  doc.AddEq(
+      "E_{dst;d} = \\gamma_{G,dst}(E_{h,G} y_G + H_G H) + \\gamma_{Q,dst}(E_{h,Q} y_Q + H_Q H) "
+      "= " +
+      F2(in.EGd) + "\\cdot (" + F2(a.EhG) + "\\cdot " + F3(a.yG) + " + " + F2(in.Hg) + "\\cdot " +
+      F2(geo.H) + ") + " + F2(in.EQd) + "\\cdot (" + F2(a.EhQ) + "\\cdot " + F3(a.yQ) + " + " +
+      F2(in.Hq) + "\\cdot " + F2(geo.H) + ") = " + F2(o.Edst) + " kNm/m");
+  doc.AddEq(
+      "E_{stb;d} = \\gamma_{G,stb}(G_1 x_1 + G_2 x_2 + G_3 x_3 + G_4 x_4 + G_5 x_5 + E_{v,G} B) "
+      "= " +
+      F2(in.EGs) + "\\cdot (" + F2(a.Wc * a.xc) + " + " + F2(a.Ws * a.xs) + " + " +
+      F2(a.Wf * a.xf) + " + " + F2(a.QG * a.xq) + " + " + F2(in.Vg * geo.xTop) + " + " +
+      F2(a.EvG * geo.B) + ") = " + F2(o.Estb) + " kNm/m");
+  doc.AddEq("E_{dst;d} \\le E_{stb;d}" + Ref("HRN EN 1997-1, (2.4)") + " \\to \\eta = " +
+            F2(o.Edst) + "/" + F2(o.Estb) + " = \\bf " + F3(o.eta) + "\\bf  " + StatusText(o.eta));
+  doc.AddNote(
+      "Promjenjiva vertikalna djelovanja su povoljna i ne uzimaju se u obzir. Pasivni otpor i "
+      "posmični zub se u dokazu prevrtanja ne uzimaju u obzir.");
+}
+
+// Subsection 7.1 from the characteristic resultant and its contact stress.
+void WriteContactStress(TDoc &doc, const TGeo &geo, const TResultant &r, const TContact &c,
+                        bool stressOk) {
+  doc.AddSubheading("7.1 Naprezanja na temeljno tlo (karakteristične vrijednosti)");
+  doc.AddFigure(4, "Slika 4. Kontaktno naprezanje na donjoj plohi temeljne ploče (G + Q, M1)", 16.0,
+                10.0);
+  if (!stressOk) return;
+  doc.AddEq("V_k = " + F2(r.V) + " kN/m ; H_k = " + F2(r.H) + " kN/m ; M_{stb} = " + F2(r.MStb) +
+            " ; M_{dst} = " + F2(r.MDst) + " kNm/m ; x_R = " + F3(r.xR) +
+            " m ; e = B/2 – x_R = " + F3(r.e) + " m");
+  if (c.triangular)
+    doc.AddEq("|e| > B/6 \\to trokutni dijagram, L_c = " + F3(c.Lc) + " m ; \\sigma_{lijevo} = " +
+              F1(c.sigL) + " kPa ; \\sigma_{desno} = " + F1(c.sigR) + " kPa");
+  else
+    doc.AddEq("|e| \\le B/6 = " + F3(geo.B / 6) +
+              " m \\to \\sigma = V/B(1 ± 6e/B): \\sigma_{lijevo} = \\bf " + F1(c.sigL) +
+              " kPa\\bf  ; \\sigma_{desno} = \\bf " + F1(c.sigR) + " kPa\\bf ");
+}
+
+} // namespace
+
+TOverturning OverturningSection(TCalcPass &pass, const TWallInput &in, const TGeo &geo) {
   const TWallActions a = ComputeWallActions(in, geo, EquSoil(in), 0, in.kappa, in.kType);
   const TOverturning o = OverturningCheck(in, a, geo);
-  if (!Reporting()) return o;
-  AddHeading("6. Prevrtanje oko prednjeg ruba – EQU" +
-             Paren("HRN EN 1997-1, 2.4.7.2; HRN EN 1997-1/NA:2016, Tablice A.1(HR) i A.2(HR)"));
-  AddEq("\\phi`_d = arctan(tan\\phi`_k/\\gamma_{\\phi`}) = arctan(tan" + F1(in.phiB) + "°/" +
-        F2(in.Ephi) + ") = " + F2(o.phiD) + "° ; c`_d = " + F2(o.cD) + " kPa" +
-        Paren("HRN EN 1997-1, 2.4.6.2, (2.2)"));
-  AddEq("K = " + F4(a.K) + " \\to E_{h,G} = " + F2(a.EhG) + " kN/m (y = " + F3(a.yG) +
-        " m), E_{h,Q} = " + F2(a.EhQ) + " kN/m (y = " + F3(a.yQ) + " m), E_{v,G} = " + F2(a.EvG) +
-        " kN/m");
-  AddEq("E_{dst;d} = \\gamma_{G,dst}(E_{h,G} y_G + H_G H) + \\gamma_{Q,dst}(E_{h,Q} y_Q + H_Q H) "
-        "= " +
-        F2(in.EGd) + "\\cdot (" + F2(a.EhG) + "\\cdot " + F3(a.yG) + " + " + F2(in.Hg) + "\\cdot " +
-        F2(geo.H) + ") + " + F2(in.EQd) + "\\cdot (" + F2(a.EhQ) + "\\cdot " + F3(a.yQ) + " + " +
-        F2(in.Hq) + "\\cdot " + F2(geo.H) + ") = " + F2(o.Edst) + " kNm/m");
-  AddEq("E_{stb;d} = \\gamma_{G,stb}(G_1 x_1 + G_2 x_2 + G_3 x_3 + G_4 x_4 + G_5 x_5 + E_{v,G} B) "
-        "= " +
-        F2(in.EGs) + "\\cdot (" + F2(a.Wc * a.xc) + " + " + F2(a.Ws * a.xs) + " + " +
-        F2(a.Wf * a.xf) + " + " + F2(a.QG * a.xq) + " + " + F2(in.Vg * geo.xTop) + " + " +
-        F2(a.EvG * geo.B) + ") = " + F2(o.Estb) + " kNm/m");
-  AddEq("E_{dst;d} \\le E_{stb;d}" + Ref("HRN EN 1997-1, (2.4)") + " \\to \\eta = " + F2(o.Edst) +
-        "/" + F2(o.Estb) + " = \\bf " + F3(o.eta) + "\\bf  " + StatusText(o.eta));
-  AddNote("Promjenjiva vertikalna djelovanja su povoljna i ne uzimaju se u obzir. Pasivni otpor i "
-          "posmični zub se u dokazu prevrtanja ne uzimaju u obzir.");
-  AddCheck("Prevrtanje (EQU)", "—", "kNm/m", o.Edst, o.Estb, o.eta, "HRN EN 1997-1, (2.4)", 2);
+  AddCheck(pass.res, "Prevrtanje (EQU)", "—", "kNm/m", o.Edst, o.Estb, o.eta,
+           "HRN EN 1997-1, (2.4)", 2);
+  if (pass.doc) WriteOverturning(*pass.doc, in, geo, a, o);
   return o;
 }
 
-void GeoHeadSection(const TWallInput &in, const TWallActions &geoActions) {
-  if (!Reporting()) return;
+void GeoHeadSection(TDoc &doc, const TWallInput &in, const TWallActions &geoActions) {
   const TSoilParams s = GeoSoil(in);
-  AddHeading("7. Vanjska stabilnost – GEO (PP3: A1*/A2† + M2 + R3)");
-  AddPara("Parcijalni faktori: \\gamma_G = " + F2(in.A1G) + " (konstr.) / " + F2(in.A2G) +
-          " (geot.), \\gamma_{G,fav} = " + F2(in.A1Gf) + " / " + F2(in.A2Gf) +
-          ", \\gamma_Q = " + F2(in.A1Q) + " / " + F2(in.A2Q) +
-          ", \\gamma_{\\phi`} = " + F2(in.M2phi) + ", \\gamma_{c`} = " + F2(in.M2c) +
-          ", \\gamma_{cu} = " + F2(in.M2cu) + ", \\gamma_R = " + F2(in.R3) +
-          Paren("HRN EN 1997-1/NA:2016, Tablice A.3(HR), A.4(HR), A.13(HR)"));
-  AddEq("Zasip: \\phi`_d = " + F2(s.phiB) + "°, c`_d = " + F2(s.cB) +
-        " kPa; temeljno tlo: \\phi`_d = " + F2(s.phiF) + "°, c`_d = " + F2(s.cF) +
-        " kPa, c_{u,d} = " + F2(s.cuF) + " kPa" + Ref("HRN EN 1997-1, (2.2)"));
-  EarthBlock(in, geoActions, s.phiB);
+  doc.AddHeading("7. Vanjska stabilnost – GEO (PP3: A1*/A2† + M2 + R3)");
+  doc.AddPara("Parcijalni faktori: \\gamma_G = " + F2(in.A1G) + " (konstr.) / " + F2(in.A2G) +
+              " (geot.), \\gamma_{G,fav} = " + F2(in.A1Gf) + " / " + F2(in.A2Gf) +
+              ", \\gamma_Q = " + F2(in.A1Q) + " / " + F2(in.A2Q) +
+              ", \\gamma_{\\phi`} = " + F2(in.M2phi) + ", \\gamma_{c`} = " + F2(in.M2c) +
+              ", \\gamma_{cu} = " + F2(in.M2cu) + ", \\gamma_R = " + F2(in.R3) +
+              Paren("HRN EN 1997-1/NA:2016, Tablice A.3(HR), A.4(HR), A.13(HR)"));
+  doc.AddEq("Zasip: \\phi`_d = " + F2(s.phiB) + "°, c`_d = " + F2(s.cB) +
+            " kPa; temeljno tlo: \\phi`_d = " + F2(s.phiF) + "°, c`_d = " + F2(s.cF) +
+            " kPa, c_{u,d} = " + F2(s.cuF) + " kPa" + Ref("HRN EN 1997-1, (2.2)"));
+  EarthBlock(doc, in, geoActions, s.phiB);
 }
 
-void ContactStressSection(const TWallInput &in, const TGeo &geo, const TWallActions &charActions,
-                          TResults &res) {
+void ContactStressSection(TCalcPass &pass, const TWallInput &in, const TGeo &geo,
+                          const TWallActions &charActions) {
+  TResults &res = pass.res;
   const TResultant r = Resultant(charActions, CharacteristicFactors(), geo, in);
   res.Vk = r.V;
   res.xRk = r.xR;
@@ -198,19 +229,5 @@ void ContactStressSection(const TWallInput &in, const TGeo &geo, const TWallActi
     res.Lc = c.Lc;
     res.triangular = c.triangular;
   }
-  if (!Reporting()) return;
-  AddSubheading("7.1 Naprezanja na temeljno tlo (karakteristične vrijednosti)");
-  AddFigure(4, "Slika 4. Kontaktno naprezanje na donjoj plohi temeljne ploče (G + Q, M1)", 16.0,
-            10.0);
-  if (!res.stressOk) return;
-  AddEq("V_k = " + F2(r.V) + " kN/m ; H_k = " + F2(r.H) + " kN/m ; M_{stb} = " + F2(r.MStb) +
-        " ; M_{dst} = " + F2(r.MDst) + " kNm/m ; x_R = " + F3(r.xR) +
-        " m ; e = B/2 – x_R = " + F3(r.e) + " m");
-  if (c.triangular)
-    AddEq("|e| > B/6 \\to trokutni dijagram, L_c = " + F3(c.Lc) + " m ; \\sigma_{lijevo} = " +
-          F1(c.sigL) + " kPa ; \\sigma_{desno} = " + F1(c.sigR) + " kPa");
-  else
-    AddEq("|e| \\le B/6 = " + F3(geo.B / 6) +
-          " m \\to \\sigma = V/B(1 ± 6e/B): \\sigma_{lijevo} = \\bf " + F1(c.sigL) +
-          " kPa\\bf  ; \\sigma_{desno} = \\bf " + F1(c.sigR) + " kPa\\bf ");
+  if (pass.doc) WriteContactStress(*pass.doc, geo, r, c, res.stressOk);
 }

@@ -2,6 +2,7 @@
 // footing, overturning about the toe (EQU) and the characteristic contact stress.
 #pragma once
 
+#include "calc/calc_pass.h"
 #include "calc/earth_pressure.h"
 #include "calc/geometry.h"
 #include "calc/results.h"
@@ -53,10 +54,10 @@ struct TOverturning {
 TOverturning OverturningCheck(const TWallInput &in, const TWallActions &equActions,
                               const TGeo &geo);
 
-// Section 6: EQU evaluation, its lines and the check row (report only when Reporting()).
-TOverturning OverturningSection(const TWallInput &in, const TGeo &geo);
+// Section 6: the EQU evaluation and its check row in every pass, its lines in the report pass.
+TOverturning OverturningSection(TCalcPass &pass, const TWallInput &in, const TGeo &geo);
 // Head of section 7: partial factors, design soil parameters and the GEO earth block.
-void GeoHeadSection(const TWallInput &in, const TWallActions &geoActions);
-// Subsection 7.1: characteristic resultant and contact stress into res.
-void ContactStressSection(const TWallInput &in, const TGeo &geo, const TWallActions &charActions,
-                          TResults &res);
+void GeoHeadSection(TDoc &doc, const TWallInput &in, const TWallActions &geoActions);
+// Subsection 7.1: characteristic resultant and contact stress into the pass's results.
+void ContactStressSection(TCalcPass &pass, const TWallInput &in, const TGeo &geo,
+                          const TWallActions &charActions);

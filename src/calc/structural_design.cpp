@@ -2,17 +2,16 @@
 #include "calc/structural_design.h"
 
 #include "calc/bar_selection.h"
+#include "calc/calc_pass.h"
 #include "calc/crack_width.h"
 #include "calc/internal_forces.h"
 #include "calc/materials.h"
 #include "calc/results.h"
-#include "doc/document.h"
 
-void StructuralDesign(const TWallInput &in, const TGeo &geo, TResults &res) {
-  // The section records and diagrams are computed in both passes; the serviceability and
-  // reinforcement sections only write the report.
-  DesignMembers(in, geo, res);
-  if (!Reporting()) return;
-  ReportServiceability(in, geo, res);
-  ReportReinforcementChoice(in, geo, res, MaterialProps(in));
+void StructuralDesign(TCalcPass &pass, const TWallInput &in, const TGeo &geo) {
+  // Members and serviceability record their check rows in every pass; the reinforcement choice
+  // only documents the bars in use.
+  DesignMembers(pass, in, geo);
+  Serviceability(pass, in, geo);
+  if (pass.doc) ReportReinforcementChoice(*pass.doc, in, geo, pass.res, MaterialProps(in));
 }

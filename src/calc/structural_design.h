@@ -2,9 +2,10 @@
 // (section 10) and the reinforcement choice (section 11 up to the anchorage lengths).
 #pragma once
 
+struct TCalcPass;
 struct TWallInput;
 struct TGeo;
-struct TResults;
 
-// Runs in both calculation passes; writes report items and check rows only in the report pass.
-void StructuralDesign(const TWallInput &in, const TGeo &geo, TResults &res);
+// Runs in both calculation passes with the same check rows; writes the report only in the report
+// pass.
+void StructuralDesign(TCalcPass &pass, const TWallInput &in, const TGeo &geo);

@@ -1,10 +1,7 @@
-// The report document: its items, the open table, and the writer procedures on the current
-// document.
+// The report document: its items and the open table.
 #include "doc/document.h"
 
 #include <stdexcept>
-
-TDoc *CurrentDoc = nullptr;
 
 void TDoc::Clear() {
   items_.clear();
@@ -97,35 +94,4 @@ std::vector<std::string> SplitTabs(const std::string &row) {
   }
   cells.push_back(row.substr(start));
   return cells;
-}
-
-void AddHeading(const std::string &text) {
-  if (CurrentDoc) CurrentDoc->AddHeading(text);
-}
-void AddSubheading(const std::string &text) {
-  if (CurrentDoc) CurrentDoc->AddSubheading(text);
-}
-void AddPara(const std::string &text) {
-  if (CurrentDoc) CurrentDoc->AddPara(text);
-}
-void AddEq(const std::string &text) {
-  if (CurrentDoc) CurrentDoc->AddEq(text);
-}
-void AddNote(const std::string &text) {
-  if (CurrentDoc) CurrentDoc->AddNote(text);
-}
-void AddBox(const std::string &text) {
-  if (CurrentDoc) CurrentDoc->AddBox(text);
-}
-void BeginTable(const std::string &header) {
-  if (CurrentDoc) CurrentDoc->BeginTable(header);
-}
-void AddRow(const std::string &row) {
-  if (CurrentDoc) CurrentDoc->AddRow(row);
-}
-void EndTable() {
-  if (CurrentDoc) CurrentDoc->EndTable();
-}
-void AddFigure(int figure, const std::string &caption, double width, double height) {
-  if (CurrentDoc) CurrentDoc->AddFigure(figure, caption, width, height);
 }

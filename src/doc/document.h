@@ -1,5 +1,5 @@
-// The report as a flat, ordered list of typed items, and the writer procedures that the
-// calculation appends through (they do nothing while no document is current).
+// The report as a flat, ordered list of typed items. The calculation writes into the document of
+// its pass through the Add... methods; a pass without a document writes nothing.
 #pragma once
 
 #include <cstdint>
@@ -59,22 +59,3 @@ private:
 
 // A table row split at every tab; the text after the last tab is always a cell.
 std::vector<std::string> SplitTabs(const std::string &row);
-
-// The document the writer procedures append to; null outside the report pass. Owns nothing.
-extern TDoc *CurrentDoc;
-
-// True while a report is being written (the report branch of every verification).
-inline bool Reporting() {
-  return CurrentDoc != nullptr;
-}
-
-void AddHeading(const std::string &text);
-void AddSubheading(const std::string &text);
-void AddPara(const std::string &text);
-void AddEq(const std::string &text);
-void AddNote(const std::string &text);
-void AddBox(const std::string &text);
-void BeginTable(const std::string &header);
-void AddRow(const std::string &row);
-void EndTable();
-void AddFigure(int figure, const std::string &caption, double width, double height);

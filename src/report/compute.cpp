@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cfenv>
-#include <memory>
 
 namespace {
 
@@ -35,64 +34,48 @@ void ThrowOnFloatingPointFault() {
                "). Provjerite ulazne podatke.");
 }
 
-// Clears the module-level references on every exit of the driver.
-struct CurrentGuard {
-  ~CurrentGuard() {
-    CurrentDoc = nullptr;
-    CurrentResults = nullptr;
-  }
-};
-
-// Silences the writer procedures while a pass runs without report.
-struct ReportGuard {
-  TDoc *saved;
-  explicit ReportGuard(bool report) : saved(CurrentDoc) {
-    if (!report) CurrentDoc = nullptr;
-  }
-  ~ReportGuard() { CurrentDoc = saved; }
-};
-
-void WriteStandardsSection() {
-  AddHeading("1. Primijenjeni propisi i norme");
-  AddPara("Tehnički propis za građevinske konstrukcije (NN 17/17, 75/20, 7/22) i norme s "
-          "nacionalnim dodacima: HRN EN 1990:2011 + /NA:2011; HRN EN 1991-1-1:2012 + /NA:2012; "
-          "HRN EN 1992-1-1:2013 + /A1:2015 + /NA:2015; HRN EN 1997-1:2012 + /A1:2014 + "
-          "/NA:2016; HRN EN 1998-1:2011 + /NA:2011 + /NA:2011/A1:2021; HRN EN 1998-5:2011 + "
-          "/NA:2011.");
-  AddNote("Proračun se provodi za traku zida duljine 1 m (ravninsko stanje). Sile u kN/m, "
-          "momenti u kNm/m, naprezanja u kPa. Ishodište koordinata: prednji donji rub temelja "
-          "(x prema zasipu, y prema gore). Podzemna voda nije obuhvaćena (pretpostavljena trajna "
-          "drenaža zasipa). Slijeganja i opća stabilnost kosine (HRN EN 1997-1, 9.7.2 i 11) nisu "
-          "obuhvaćeni.");
-  AddNote("Proračunski pristup PP3 (HRN EN 1997-1:2012/NA:2016, 2.1.11): A1* na konstrukcijska "
-          "djelovanja, A2† na geotehnička djelovanja, M2 na parametre tla, otpornosti izrazom "
-          "(2.7a), \\gamma_R = 1,0.");
+void WriteStandardsSection(TDoc &doc) {
+  doc.AddHeading("1. Primijenjeni propisi i norme");
+  doc.AddPara("Tehnički propis za građevinske konstrukcije (NN 17/17, 75/20, 7/22) i norme s "
+              "nacionalnim dodacima: HRN EN 1990:2011 + /NA:2011; HRN EN 1991-1-1:2012 + /NA:2012; "
+              "HRN EN 1992-1-1:2013 + /A1:2015 + /NA:2015; HRN EN 1997-1:2012 + /A1:2014 + "
+              "/NA:2016; HRN EN 1998-1:2011 + /NA:2011 + /NA:2011/A1:2021; HRN EN 1998-5:2011 + "
+              "/NA:2011.");
+  doc.AddNote(
+      "Proračun se provodi za traku zida duljine 1 m (ravninsko stanje). Sile u kN/m, "
+      "momenti u kNm/m, naprezanja u kPa. Ishodište koordinata: prednji donji rub temelja "
+      "(x prema zasipu, y prema gore). Podzemna voda nije obuhvaćena (pretpostavljena trajna "
+      "drenaža zasipa). Slijeganja i opća stabilnost kosine (HRN EN 1997-1, 9.7.2 i 11) nisu "
+      "obuhvaćeni.");
+  doc.AddNote("Proračunski pristup PP3 (HRN EN 1997-1:2012/NA:2016, 2.1.11): A1* na konstrukcijska "
+              "djelovanja, A2† na geotehnička djelovanja, M2 na parametre tla, otpornosti izrazom "
+              "(2.7a), \\gamma_R = 1,0.");
 }
 
-void WriteGeometrySection(const TWallInput &in, const TGeo &geo) {
+void WriteGeometrySection(TDoc &doc, const TWallInput &in, const TGeo &geo) {
   const double Ac = PolyArea(geo.footing).area + PolyArea(geo.stem).area;
-  AddHeading("2. Geometrija");
-  BeginTable("Veličina\tVrijednost\tVeličina\tVrijednost");
-  AddRow("Visina zida h\t" + F2(in.h) + " m" + "\t" + "Širina temelja B = b_1 + b_u + b_3" + "\t" +
-         F2(geo.B) + " m");
-  AddRow("Debljina zida vrh / dno b_o / b_u\t" + F2(in.tTop) + " / " + F2(in.tBot) + " m" + "\t" +
-         "Ukupna visina H = d + h" + "\t" + F2(geo.H) + " m");
-  AddRow("Prednja / stražnja peta b_1 / b_3\t" + F2(in.b1) + " / " + F2(in.b3) + " m" + "\t" +
-         "Visina fiktivne ravnine H_v" + "\t" + F3(geo.Hv) + " m");
-  AddRow("Debljine ploče d_1 / d / d_3\t" + F2(in.d1) + " / " + F2(in.df) + " / " + F2(in.d3) +
-         " m" + "\t" + "Nagib terena \\beta" + "\t" + F1(in.beta) + "°");
-  AddRow("Tlo ispred zida h_f\t" + F2(in.hf) + " m" + "\t" + "Površina betona A_c" + "\t" + F3(Ac) +
-         " m^2");
+  doc.AddHeading("2. Geometrija");
+  doc.BeginTable("Veličina\tVrijednost\tVeličina\tVrijednost");
+  doc.AddRow("Visina zida h\t" + F2(in.h) + " m" + "\t" + "Širina temelja B = b_1 + b_u + b_3" +
+             "\t" + F2(geo.B) + " m");
+  doc.AddRow("Debljina zida vrh / dno b_o / b_u\t" + F2(in.tTop) + " / " + F2(in.tBot) + " m" +
+             "\t" + "Ukupna visina H = d + h" + "\t" + F2(geo.H) + " m");
+  doc.AddRow("Prednja / stražnja peta b_1 / b_3\t" + F2(in.b1) + " / " + F2(in.b3) + " m" + "\t" +
+             "Visina fiktivne ravnine H_v" + "\t" + F3(geo.Hv) + " m");
+  doc.AddRow("Debljine ploče d_1 / d / d_3\t" + F2(in.d1) + " / " + F2(in.df) + " / " + F2(in.d3) +
+             " m" + "\t" + "Nagib terena \\beta" + "\t" + F1(in.beta) + "°");
+  doc.AddRow("Tlo ispred zida h_f\t" + F2(in.hf) + " m" + "\t" + "Površina betona A_c" + "\t" +
+             F3(Ac) + " m^2");
   if (geo.hasKey)
-    AddRow("Posmični zub x_z / h_z\t" + F2(geo.kx) + " / " + F2(geo.kh) + " m" + "\t" +
-           "Širina zuba b_{z,g} / b_{z,d}" + "\t" + F2(geo.kbt) + " / " + F2(geo.kbb) + " m");
-  EndTable();
-  AddFigure(1, "Slika 1. Geometrija potpornog zida", 16.0, 11.0);
-  AddEq("H_v = H + (B – x_{bt})\\cdot tan\\beta = " + F3(geo.H) + " + (" + F3(geo.B) + " – " +
-        F3(geo.xBT) + ")\\cdot tan" + F1(in.beta) + "° = " + F3(geo.Hv) + " m");
-  AddNote("Tlak tla za dokaze vanjske stabilnosti računa se na vertikalnoj fiktivnoj ravnini "
-          "kroz kraj stražnje pete; tlo iznad stražnje pete smatra se dijelom kliznog tijela "
-          "zida.");
+    doc.AddRow("Posmični zub x_z / h_z\t" + F2(geo.kx) + " / " + F2(geo.kh) + " m" + "\t" +
+               "Širina zuba b_{z,g} / b_{z,d}" + "\t" + F2(geo.kbt) + " / " + F2(geo.kbb) + " m");
+  doc.EndTable();
+  doc.AddFigure(1, "Slika 1. Geometrija potpornog zida", 16.0, 11.0);
+  doc.AddEq("H_v = H + (B – x_{bt})\\cdot tan\\beta = " + F3(geo.H) + " + (" + F3(geo.B) + " – " +
+            F3(geo.xBT) + ")\\cdot tan" + F1(in.beta) + "° = " + F3(geo.Hv) + " m");
+  doc.AddNote("Tlak tla za dokaze vanjske stabilnosti računa se na vertikalnoj fiktivnoj ravnini "
+              "kroz kraj stražnje pete; tlo iznad stražnje pete smatra se dijelom kliznog tijela "
+              "zida.");
 }
 
 // Title, material paragraph, summary of all checks, conclusion and rule.
@@ -122,27 +105,27 @@ void WriteSummaryBlock(TDoc &doc, const TWallInput &in, const TResults &res) {
 
 } // namespace
 
-void CalculateWall(const TParamValues &params, const TWallInput &in, TResults &res, bool report) {
+void CalculateWall(const TParamValues &params, const TWallInput &in, TResults &res, TDoc *doc) {
   (void)params;
-  ReportGuard guard(report);
+  TCalcPass pass{res, doc};
   const TGeo geo = BuildGeo(in);
 
-  if (Reporting()) {
-    WriteStandardsSection();
-    WriteGeometrySection(in, geo);
+  if (doc) {
+    WriteStandardsSection(*doc);
+    WriteGeometrySection(*doc, in, geo);
   }
 
   // Geotechnical analysis: sections 3 to 7.
-  GeotechnicalAnalysis(in, geo, res);
+  GeotechnicalAnalysis(pass, in, geo);
 
   // Seismic design situation: section 8.
-  if (in.eq) SeismicSituation(in, geo, report, in.h);
+  if (in.eq) SeismicSituation(pass, in, geo, in.h);
 
   // Structural design: sections 9 to 11.
-  StructuralDesign(in, geo, res);
+  StructuralDesign(pass, in, geo);
 
   // Bars, schedule and quantities: sections 11.1 to 14.
-  ReinforcementDetailing(in, geo, res);
+  ReinforcementDetailing(pass, in, geo);
 }
 
 void ComputeAll(const TParamValues &params, TDoc *doc, TResults &results) {
@@ -158,27 +141,30 @@ void ComputeAll(const TParamValues &params, TDoc *doc, TResults &results) {
   if (!results.error.empty()) return;
   ThrowOnFloatingPointFault();
 
-  CurrentGuard current;
-  CurrentResults = &results;
-  // Reset the section records.
-  ResetSectionRecords();
+  // The section records start from zero; the first pass fills them for the selection.
+  results.wallSec = results.toeSec = results.heelSec = results.keySec = TSectionData{};
 
   UseEnteredBars(in, results);
 
-  CurrentDoc = nullptr;
-  CalculateWall(params, in, results, false);
+  // The first pass records the same check rows as the report pass; they belong to the bars
+  // entered, so the list is emptied again after it, also when the pass fails.
+  try {
+    CalculateWall(params, in, results, nullptr);
+  } catch (...) {
+    results.checks.clear();
+    throw;
+  }
+  results.checks.clear();
   ThrowOnFloatingPointFault();
 
   // Automatic reinforcement selection.
   if (in.autoSel) SelectReinforcement(in, results);
-
   ThrowOnFloatingPointFault();
-  results.checks.clear();
 
-  auto temp = std::make_unique<TDoc>();
-  CurrentDoc = temp.get();
-  CalculateWall(params, in, results, true);
-  CurrentDoc = nullptr;
+  // The sections go into a document of their own, destroyed on every exit; the summary block
+  // that condenses their checks is written ahead of them.
+  TDoc temp;
+  CalculateWall(params, in, results, &temp);
   ThrowOnFloatingPointFault();
 
   results.allOk = true;
@@ -189,7 +175,7 @@ void ComputeAll(const TParamValues &params, TDoc *doc, TResults &results) {
   }
   if (doc) {
     WriteSummaryBlock(*doc, in, results);
-    doc->TakeItems(*temp);
+    doc->TakeItems(temp);
   }
   results.valid = true;
 }

@@ -2,16 +2,16 @@
 #pragma once
 
 #include "calc/results.h"
+#include "doc/document.h"
 #include "input/parameters.h"
 #include "input/wall_input.h"
-#include "doc/document.h"
 
 // Converts, validates, runs both calculation passes, condenses the checks and assembles the
 // report into doc (when not null). Throws TFault on an arithmetic fault; the results then
-// stay invalid and doc empty.
+// stay invalid and doc empty. Keeps no state of its own: recomputations on different results
+// and documents may run at the same time in different threads.
 void ComputeAll(const TParamValues &params, TDoc *doc, TResults &results);
 
-// The main calculation in report order; writes sections 1-14 and records the check rows
-// only when report is true.
-void CalculateWall(const TParamValues &params, const TWallInput &in, TResults &results,
-                   bool report);
+// The main calculation in report order: fills results and records the same check rows with or
+// without a document; writes sections 1-14 into doc when it is not null.
+void CalculateWall(const TParamValues &params, const TWallInput &in, TResults &results, TDoc *doc);

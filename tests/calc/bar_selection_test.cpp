@@ -4,11 +4,11 @@
 #include "calc/materials.h"
 #include "calc/results.h"
 #include "calc/section_design.h"
+#include "doc/document.h"
+#include "doc/format.h"
 #include "input/parameters.h"
 #include "input/wall_input.h"
 #include "report/compute.h"
-#include "doc/document.h"
-#include "doc/format.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,6 @@ TSectionData Floor(double AsFloor, double h = 0.35, double d = 0.3) {
 struct Selection : ::testing::Test {
   TWallInput in = Input();
   TMaterial mat = MaterialProps(Input());
-  void TearDown() override { ResetSectionRecords(); }
 };
 
 } // namespace
@@ -105,10 +104,10 @@ TEST_F(Selection, NoDiameterSufficesForShear) {
 TEST_F(Selection, CommonFootingAndWallSpacings) {
   TResults res;
   // Wall: Ø16, d = 0,5 − 0,048 = 0,452; 1100 mm²/m → Ø16/17,5 (1149).
-  wallSec = Floor(1100, 0.5, 0.452);
+  res.wallSec = Floor(1100, 0.5, 0.452);
   // Footing: toe needs Ø12/15, heel Ø12/20; entered Ø8 and Ø10 are raised to Ø12.
-  toeSec = Floor(700);
-  heelSec = Floor(500);
+  res.toeSec = Floor(700);
+  res.heelSec = Floor(500);
   in.phT = 8;
   in.phH = 10;
   SelectReinforcement(in, res);
@@ -125,7 +124,7 @@ TEST_F(Selection, CommonFootingAndWallSpacings) {
   EXPECT_EQ(res.phK, 8);
   EXPECT_EQ(res.sK, 200);
   // With a key a small demand keeps Ø8 (no lower bound of 12 there).
-  keySec = Floor(200, 0.2, 0.15);
+  res.keySec = Floor(200, 0.2, 0.15);
   SelectReinforcement(in, res);
   EXPECT_EQ(res.phK, 8);
   EXPECT_EQ(res.sK, 200);

@@ -168,7 +168,7 @@ TEST(GenerateBars, SimpleWallPointByPoint) {
   const TWallInput in = MakeInput(SimpleWall);
   const TGeo geo = BuildGeo(in);
   TResults r = Bars();
-  const TBarDetails d = GenerateBars(in, geo, C30(), r, false);
+  const TBarDetails d = GenerateBars(in, geo, C30(), r);
 
   ASSERT_EQ(r.bars.size(), 5u);
   const int order[] = {2, 3, 1, 4, 7};
@@ -217,7 +217,7 @@ TEST(GenerateBars, SimpleWallDistributionBars) {
   const TWallInput in = MakeInput(SimpleWall);
   const TGeo geo = BuildGeo(in);
   TResults r = Bars();
-  const TBarDetails d = GenerateBars(in, geo, C30(), r, false);
+  const TBarDetails d = GenerateBars(in, geo, C30(), r);
   // Wall: max(0,2·565; 0,5·max(300; 0,25·958)) = 150 mm²/m; footing 0,2·565 = 113 mm²/m.
   EXPECT_NEAR(d.AsReqW, 150.0, 1e-9);
   EXPECT_NEAR(d.AsReqF, 113.0973, 1e-3);
@@ -247,7 +247,7 @@ TEST(GenerateBars, SlopingBackFaceAndTaperedFooting) {
   const TGeo geo = BuildGeo(in);
   TResults r = Bars(16, 12, 8, 150, 150);
   r.phH = 16;
-  GenerateBars(in, geo, C30(), r, false);
+  GenerateBars(in, geo, C30(), r);
   // cosθ = 4/√(4² + 0,15²); the axis of Poz 1 lies 0,058/cosθ inside the back face.
   ExpectShape(Mark(r, 1), {{1.194509, 4.432}, {1.358084, 0.070}, {0.778374, 0.070}});
   ExpectShape(Mark(r, 4), {{1.055, 4.435}, {1.055, 0.067}, {1.417319, 0.067}});
@@ -277,7 +277,7 @@ TEST(GenerateBars, LowWallShortLegsAndFootCutAtCover) {
   const TWallInput in = MakeInput({0.6, 0.3, 0.3, 0.2, 1.0, 0.5, 0.5, 0.5});
   const TGeo geo = BuildGeo(in);
   TResults r = Bars(16);
-  const TBarDetails d = GenerateBars(in, geo, C30(), r, false);
+  const TBarDetails d = GenerateBars(in, geo, C30(), r);
   EXPECT_NEAR(d.legU, 0.90, 1e-12);
   // leg = 0,95·(1,045 - 0,50) = 0,51775 < 0,90.
   ExpectShape(Mark(r, 7), {{0.265, 0.52725}, {0.265, 1.045}, {0.429, 1.045}, {0.429, 0.52725}});
@@ -338,7 +338,7 @@ TEST(GenerateBars, KeyLinkLegsAndHooks) {
     const TGeo geo = BuildGeo(in);
     ASSERT_TRUE(geo.hasKey);
     TResults r = Bars(12, c.phK);
-    const TBarDetails d = GenerateBars(in, geo, C30(), r, false);
+    const TBarDetails d = GenerateBars(in, geo, C30(), r);
     ASSERT_EQ(r.bars.size(), 6u);
     EXPECT_EQ(r.bars.back().mark, 8);
     EXPECT_NEAR(d.legIn, c.legIn, 1e-6);
@@ -356,7 +356,7 @@ TEST(GenerateBars, KeyDistributionBarsLieBelowTheBase) {
   WithKey(in, 0.2, 0.5, 0.4, 0.3);
   const TGeo geo = BuildGeo(in);
   TResults r = Bars();
-  GenerateBars(in, geo, C30(), r, false);
+  GenerateBars(in, geo, C30(), r);
   // Wall 5 + 5, footing 3 + 2 + 2, key front 2 and back 2.
   ASSERT_EQ(r.distPts.size(), 21u);
   const TPt kf = r.distPts[17], kb = r.distPts[19];
@@ -374,9 +374,8 @@ TEST(GenerateBars, ReportWritesSubsections111And113) {
   const TGeo geo = BuildGeo(in);
   TResults r = Bars(12, 16);
   TDoc doc;
-  CurrentDoc = &doc;
-  GenerateBars(in, geo, C30(), r, true);
-  CurrentDoc = nullptr;
+  const TBarDetails d = GenerateBars(in, geo, C30(), r);
+  WriteBarDetails(doc, in, C30(), r, d, geo.hasKey);
   ASSERT_EQ(doc.Count(), 9);
   EXPECT_EQ(doc.Item(0).kind, dkHeading);
   EXPECT_EQ(doc.Item(0).text, "11.1 Duljine sidrenja i preklopa (HRN EN 1992-1-1, 8.4 i 8.7)");

@@ -73,10 +73,10 @@ TEST(Bearing, Undrained) {
 TEST(Bearing, DefaultWall) {
   TReportCapture cap;
   TWallInput in = DefaultWall();
-  TBearingCheck b = BearingCheck(in, BuildGeo(in));
+  TBearingCheck b = BearingCheck(cap.pass, in, BuildGeo(in));
   // Independent evaluation of both combinations.
-  EXPECT_NEAR(b.etaE[0], 0.21543760491386399, 1e-13);
-  EXPECT_NEAR(b.etaE[1], 0.29576179611310205, 1e-13);
+  EXPECT_NEAR(b.combinations[0].etaE, 0.21543760491386399, 1e-13);
+  EXPECT_NEAR(b.combinations[1].etaE, 0.29576179611310205, 1e-13);
   EXPECT_NEAR(b.eta, 0.88920126672420818, 1e-13); // min V governs
   EXPECT_NEAR(b.Vd, 263.94, 1e-10);
   EXPECT_NEAR(b.Rd, 296.82818713512103, 1e-10);
@@ -121,7 +121,7 @@ TEST(Bearing, DefaultWall) {
   EXPECT_EQ(e1.clause, "HRN EN 1997-1, 6.5.4");
   EXPECT_NEAR(e1.Ed, 0.25852512589663679, 1e-13);
   EXPECT_DOUBLE_EQ(e1.Rd, 1.2);
-  EXPECT_EQ(e2.eta, b.etaE[1]);
+  EXPECT_EQ(e2.eta, b.combinations[1].etaE);
   EXPECT_EQ(n.name, "Nosivost tla (GEO)");
   EXPECT_EQ(n.combo, "PP3");
   EXPECT_EQ(n.unit, "kN/m");
@@ -137,7 +137,7 @@ TEST(Bearing, UndrainedHorizontalForceTooLarge) {
   TWallInput in = DefaultWall();
   in.drn = true;
   in.cuF = 40;
-  TBearingCheck b = BearingCheck(in, BuildGeo(in));
+  TBearingCheck b = BearingCheck(cap.pass, in, BuildGeo(in));
   EXPECT_EQ(b.eta, 99);
   EXPECT_NEAR(b.Vd, 321.965, 1e-10); // the first combination with eta = 99 governs
   EXPECT_EQ(b.Rd, 0);
@@ -148,7 +148,7 @@ TEST(Bearing, UndrainedHorizontalForceTooLarge) {
   // A large c_u: the (D.1) line.
   cap.doc.Clear();
   in.cuF = 300;
-  b = BearingCheck(in, BuildGeo(in));
+  b = BearingCheck(cap.pass, in, BuildGeo(in));
   EXPECT_LT(b.eta, 1);
   EXPECT_EQ(cap.Texts()[5].rfind(R"(i_c = \half (1 + \sqrt(1 – H/(A`c_u))) = )", 0), 0u);
 }
@@ -157,11 +157,11 @@ TEST(Bearing, ResultantOutsideTheBase) {
   TReportCapture cap;
   TWallInput in = DefaultWall();
   in.Hg = 150;
-  TBearingCheck b = BearingCheck(in, BuildGeo(in));
-  EXPECT_GT(b.etaE[0], 1.5);
+  TBearingCheck b = BearingCheck(cap.pass, in, BuildGeo(in));
+  EXPECT_GT(b.combinations[0].etaE, 1.5);
   EXPECT_EQ(b.eta, 99);
   EXPECT_EQ(b.Rd, 0);
-  EXPECT_EQ(cap.res.checks[0].eta, b.etaE[0]);
+  EXPECT_EQ(cap.res.checks[0].eta, b.combinations[0].etaE);
   EXPECT_EQ(cap.res.checks[2].Ed, b.Vd);
 }
 
@@ -171,7 +171,7 @@ TEST(Bearing, EqualUtilisationKeepsTheFirstCombination) {
   in.qQ = 0; // no variable vertical action: both combinations coincide
   in.A1G = in.A1Gf = 1;
   in.A2G = in.A2Gf = 1;
-  TBearingCheck b = BearingCheck(in, BuildGeo(in));
+  TBearingCheck b = BearingCheck(cap.pass, in, BuildGeo(in));
   EXPECT_EQ(cap.res.checks[0].Ed, cap.res.checks[1].Ed);
   EXPECT_EQ(b.eta, cap.res.checks[2].eta);
   EXPECT_GT(b.Vd, 0);
@@ -181,7 +181,7 @@ TEST(Bearing, NoOverburdenBelowTheExcavationAllowance) {
   TReportCapture cap;
   TWallInput in = DefaultWall();
   in.hf = 0.4;
-  BearingCheck(in, BuildGeo(in));
+  BearingCheck(cap.pass, in, BuildGeo(in));
   EXPECT_NE(cap.Texts()[4].find(R"(q` = \gamma(h_f – \Delta a) = 0,00 kPa)"), std::string::npos);
 }
 

@@ -3,16 +3,27 @@
 #include "calc/materials.h"
 #include "calc/results.h"
 #include "calc/section_design.h"
-#include "input/wall_input.h"
 #include "doc/document.h"
+#include "input/wall_input.h"
 
 #include "material_fixture.h"
+#include "report_capture.h"
 
 #include <gtest/gtest.h>
 
 #include <cfenv>
 
-namespace {} // namespace
+namespace {
+
+// One section as the serviceability check does it: the crack width, its row and its block.
+void Crack(TReportCapture &cap, const std::string &title, int dia, const TMaterial &mat,
+           const TWallInput &in, double s, double As, double d, double h, double Mqp) {
+  const TCrackCheck c = CheckCrack(title, dia, mat, in, s, As, d, h, Mqp);
+  AddCrackCheck(cap.res, in, c);
+  WriteCrack(cap.doc, in, c);
+}
+
+} // namespace
 
 // h = 0,5 m, d = 0,452 m (c = 40, Ø16), φ = 2: α_e,eff = 200000/(31000/3) = 19,355.
 TEST(CrackWidth, CloseSpacingWithTensionStiffeningGoverning) {
@@ -56,18 +67,15 @@ TEST(CrackWidth, NegligibleMomentSkipsTheCheck) {
   in.cnom = 40;
   in.crp = 2;
   in.wmax = 0.3;
-  TDoc doc;
-  TResults res;
-  CurrentDoc = &doc;
-  CurrentResults = &res;
-  ReportCrack("Prednja peta", 16, C25(), in, 0.15, BarArea(16, 0.15), 0.452, 0.5, -0.009);
+  TReportCapture cap;
+  TDoc &doc = cap.doc;
+  TResults &res = cap.res;
+  Crack(cap, "Prednja peta", 16, C25(), in, 0.15, BarArea(16, 0.15), 0.452, 0.5, -0.009);
   EXPECT_EQ(doc.Count(), 2);
   EXPECT_EQ(doc.Item(0).text, "Prednja peta (M_{qp} = -0,01 kNm/m)");
   EXPECT_EQ(doc.Item(1).text, "Moment je zanemariv – pukotine nisu mjerodavne.");
   EXPECT_TRUE(res.checks.empty());
-  ReportCrack("Prednja peta", 16, C25(), in, 0.15, BarArea(16, 0.15), 0.452, 0.5, 150);
-  CurrentDoc = nullptr;
-  CurrentResults = nullptr;
+  Crack(cap, "Prednja peta", 16, C25(), in, 0.15, BarArea(16, 0.15), 0.452, 0.5, 150);
   EXPECT_EQ(doc.Count(), 2 + 6);
   EXPECT_EQ(doc.Item(5).text, "\\epsilon_{sm} – \\epsilon_{cm} = max{[\\sigma_s – k_t "
                               "f_{ct,eff}/\\rho_{p,eff}(1+\\alpha_e\\rho_{p,eff})]/E_s; "
@@ -86,17 +94,13 @@ TEST(CrackWidth, UnlimitableCrackWidthFailsWithoutAnArithmeticFault) {
   in.cnom = 40;
   in.crp = 2;
   in.wmax = 0; // not validated: a zero limit must not divide by zero
-  TDoc doc;
-  TResults res;
-  CurrentDoc = &doc;
-  CurrentResults = &res;
+  TReportCapture cap;
+  const TResults &res = cap.res;
   std::feclearexcept(FE_ALL_EXCEPT);
-  ReportCrack("Zid – dno", 16, C25(), in, 0.15, BarArea(16, 0.15), 0.452, 0.5, 150);
+  Crack(cap, "Zid – dno", 16, C25(), in, 0.15, BarArea(16, 0.15), 0.452, 0.5, 150);
   // No effective depth: the crack width cannot be limited.
   in.wmax = 0.3;
-  ReportCrack("Posmični zub", 16, C25(), in, 0.15, BarArea(16, 0.15), -0.01, 0.5, 150);
-  CurrentDoc = nullptr;
-  CurrentResults = nullptr;
+  Crack(cap, "Posmični zub", 16, C25(), in, 0.15, BarArea(16, 0.15), -0.01, 0.5, 150);
   EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW));
   ASSERT_EQ(res.checks.size(), 2u);
   EXPECT_NEAR(res.checks[0].Ed, 0.329940, 1e-6);

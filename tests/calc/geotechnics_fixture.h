@@ -1,15 +1,12 @@
-// The default wall of the parameter table as a design input, and a report capture that makes a
-// document and a results record current for the lifetime of one test.
+// The default wall of the parameter table as a design input, and the report capture of one test.
 #pragma once
 
 #include "calc/bar_selection.h"
 #include "calc/geometry.h"
 #include "calc/results.h"
-#include "doc/document.h"
 #include "input/wall_input.h"
 
-#include <string>
-#include <vector>
+#include "report_capture.h"
 
 inline TWallInput DefaultWall() {
   return TWallInput{.h = 4,
@@ -96,29 +93,3 @@ inline TWallInput DefaultWall() {
                     .sF = 0.15,
                     .sK = 0.15};
 }
-
-struct TReportCapture {
-  TDoc doc;
-  TResults res;
-  TReportCapture() {
-    CurrentDoc = &doc;
-    CurrentResults = &res;
-  }
-  ~TReportCapture() {
-    CurrentDoc = nullptr;
-    CurrentResults = nullptr;
-  }
-  TReportCapture(const TReportCapture &) = delete;
-  TReportCapture &operator=(const TReportCapture &) = delete;
-  std::vector<std::string> Texts() const {
-    std::vector<std::string> t;
-    for (int i = 0; i < doc.Count(); ++i)
-      t.push_back(doc.Item(i).text);
-    return t;
-  }
-  bool Has(const std::string &text) const {
-    for (int i = 0; i < doc.Count(); ++i)
-      if (doc.Item(i).text == text) return true;
-    return false;
-  }
-};

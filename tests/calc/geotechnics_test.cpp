@@ -23,7 +23,7 @@ struct TRun {
 TRun Analyse(const TWallInput &in) {
   TReportCapture cap;
   UseEnteredBars(in, cap.res);
-  GeotechnicalAnalysis(in, BuildGeo(in), cap.res);
+  GeotechnicalAnalysis(cap.pass, in, BuildGeo(in));
   TRun r;
   for (int i = 0; i < cap.doc.Count(); ++i) {
     const TDocItem &it = cap.doc.Item(i);
@@ -90,17 +90,24 @@ TEST(Geotechnics, DefaultWallInReportOrder) {
   EXPECT_NEAR(res.slideRd, 135.94982258661952, 1e-10);
 }
 
-TEST(Geotechnics, NothingIsRecordedWithoutAReport) {
+TEST(Geotechnics, ThePassWithoutReportRecordsTheSameRows) {
   TWallInput in = DefaultWall();
-  TResults res;
+  TSilentPass silent;
+  TResults &res = silent.res;
   UseEnteredBars(in, res);
-  CurrentResults = &res;
-  GeotechnicalAnalysis(in, BuildGeo(in), res);
-  CurrentResults = nullptr;
-  EXPECT_TRUE(res.checks.empty());
+  GeotechnicalAnalysis(silent.pass, in, BuildGeo(in));
   EXPECT_NEAR(res.Vk, 287.44, 1e-11); // values are computed in both passes
   EXPECT_NEAR(res.slideRd, 135.94982258661952, 1e-10);
   EXPECT_EQ(res.pGQ.size(), 61u);
+  const std::vector<TCheck> rows = Analyse(in).rows;
+  ASSERT_EQ(res.checks.size(), rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(res.checks[i].name, rows[i].name) << i;
+    EXPECT_EQ(res.checks[i].combo, rows[i].combo) << i;
+    EXPECT_EQ(res.checks[i].Ed, rows[i].Ed) << i;
+    EXPECT_EQ(res.checks[i].Rd, rows[i].Rd) << i;
+    EXPECT_EQ(res.checks[i].eta, rows[i].eta) << i;
+  }
 }
 
 TEST(Geotechnics, SwitchesChangeWhatTheChecksSay) {

@@ -1,5 +1,6 @@
 // Stem pressure forces, footing forces under a known contact stress, the key's passive load.
 #include "calc/bar_selection.h"
+#include "calc/calc_pass.h"
 #include "calc/earth_pressure.h"
 #include "calc/geometry.h"
 #include "calc/internal_forces.h"
@@ -199,21 +200,13 @@ namespace {
 struct DefaultWall : ::testing::Test {
   TParamValues params;
   TResults res;
-  void SetUp() override {
-    LoadDefaults(params);
-    ResetSectionRecords();
-  }
-  void TearDown() override {
-    ResetSectionRecords();
-    CurrentDoc = nullptr;
-  }
+  void SetUp() override { LoadDefaults(params); }
   void Set(const char *key, double value) { params[FindParam(key)] = value; }
   TWallInput Run(TDoc *doc = nullptr) {
     const TWallInput in = BuildWallInput(params);
     UseEnteredBars(in, res);
-    CurrentDoc = doc;
-    DesignMembers(in, BuildGeo(in), res);
-    CurrentDoc = nullptr;
+    TCalcPass pass{res, doc};
+    DesignMembers(pass, in, BuildGeo(in));
     return in;
   }
 };
@@ -232,16 +225,16 @@ TEST_F(DefaultWall, DiagramsAndSectionRecords) {
   EXPECT_TRUE(res.keyZ.empty());
   EXPECT_DOUBLE_EQ(res.stemZ[40], in.h);
   EXPECT_EQ(res.stemM[0], 0);
-  EXPECT_DOUBLE_EQ(res.stemM[40], wallSec.M); // no seismic situation
-  EXPECT_DOUBLE_EQ(res.MEdWall, wallSec.M);
-  EXPECT_DOUBLE_EQ(wallSec.h, in.tBot);
-  EXPECT_DOUBLE_EQ(wallSec.d, in.tBot - (in.phS / 2.0 + in.cnom) / 1000);
+  EXPECT_DOUBLE_EQ(res.stemM[40], res.wallSec.M); // no seismic situation
+  EXPECT_DOUBLE_EQ(res.MEdWall, res.wallSec.M);
+  EXPECT_DOUBLE_EQ(res.wallSec.h, in.tBot);
+  EXPECT_DOUBLE_EQ(res.wallSec.d, in.tBot - (in.phS / 2.0 + in.cnom) / 1000);
   // Toe diagram from 0 at the front edge to the governing value at the front face.
   EXPECT_EQ(res.toeM[0], 0);
   EXPECT_EQ(res.toeV[0], 0);
   EXPECT_DOUBLE_EQ(res.toeX[20], geo.xF);
   EXPECT_DOUBLE_EQ(res.toeM[20], res.MEdToe);
-  EXPECT_DOUBLE_EQ(toeSec.M, std::max(res.MEdToe, 0.0));
+  EXPECT_DOUBLE_EQ(res.toeSec.M, std::max(res.MEdToe, 0.0));
   // Heel: zero moment at the heel end, the shear there is the factored E_v alone.
   const TWallActions act = ComputeWallActions(in, geo, GeoSoil(in), 0, in.kappaS, in.kTypeS);
   EXPECT_GT(act.EvG, 0);
@@ -249,7 +242,7 @@ TEST_F(DefaultWall, DiagramsAndSectionRecords) {
   const double Ev1 = in.A2G * act.EvG + in.A2Q * act.EvQ, Ev2 = in.A2G * act.EvG;
   EXPECT_TRUE(std::fabs(res.heelV[30] - Ev1) < 1e-9 || std::fabs(res.heelV[30] - Ev2) < 1e-9);
   EXPECT_DOUBLE_EQ(res.heelM[0], res.MEdHeel);
-  EXPECT_EQ(keySec.h, 0);
+  EXPECT_EQ(res.keySec.h, 0);
 }
 
 TEST_F(DefaultWall, SeismicMomentReplacesOnlyTheTableAndTheBaseSection) {
@@ -258,7 +251,7 @@ TEST_F(DefaultWall, SeismicMomentReplacesOnlyTheTableAndTheBaseSection) {
   TDoc doc;
   const TWallInput in = Run(&doc);
   // The diagram keeps the persistent moment; the base section takes the seismic one.
-  EXPECT_GT(wallSec.M, res.stemM[40] + 1);
+  EXPECT_GT(res.wallSec.M, res.stemM[40] + 1);
   int seismicRows = 0;
   for (int i = 0; i < doc.Count(); ++i)
     if (doc.Item(i).kind == dkTable && doc.Item(i).rows)
@@ -266,9 +259,9 @@ TEST_F(DefaultWall, SeismicMomentReplacesOnlyTheTableAndTheBaseSection) {
         if (row.find(" (potres)\t") != std::string::npos) ++seismicRows;
   EXPECT_GE(seismicRows, 1);
   // The key is designed for the full passive resistance in front of it.
-  EXPECT_GT(keySec.h, 0);
-  EXPECT_DOUBLE_EQ(keySec.M, res.keyM[0]);
-  EXPECT_DOUBLE_EQ(res.MEdKey, keySec.M);
+  EXPECT_GT(res.keySec.h, 0);
+  EXPECT_DOUBLE_EQ(res.keySec.M, res.keyM[0]);
+  EXPECT_DOUBLE_EQ(res.MEdKey, res.keySec.M);
   EXPECT_EQ(res.keyZ.size(), 41u);
   (void)in;
 }
@@ -283,21 +276,21 @@ TEST_F(DefaultWall, SectionRecordsOfALoadedTaperedWall) {
     Set(key, value);
   Run();
   const auto near = [](double a, double b) { EXPECT_NEAR(a, b, 1e-9 * std::fabs(b)); };
-  near(wallSec.M, 276.305156450723);
-  near(wallSec.V, 148.8236786297161);
-  near(wallSec.Mqp, 177.33389629629627);
-  near(wallSec.AsFloor, 1983.1944920648834);
-  near(toeSec.M, 89.68199504070921);
-  near(toeSec.V, 168.32229563505055);
-  near(toeSec.Mqp, 58.27937241293314);
-  near(toeSec.AsFloor, 668.044);
-  near(heelSec.M, 218.8049489017717);
-  near(heelSec.V, 130.7789361399875);
-  near(heelSec.Mqp, 138.111492624505);
-  near(heelSec.AsFloor, 1172.3784794066169);
-  near(keySec.M, 11.574061523437503);
-  near(keySec.V, 43.09200000000002);
-  near(keySec.Mqp, 8.573378906250001);
+  near(res.wallSec.M, 276.305156450723);
+  near(res.wallSec.V, 148.8236786297161);
+  near(res.wallSec.Mqp, 177.33389629629627);
+  near(res.wallSec.AsFloor, 1983.1944920648834);
+  near(res.toeSec.M, 89.68199504070921);
+  near(res.toeSec.V, 168.32229563505055);
+  near(res.toeSec.Mqp, 58.27937241293314);
+  near(res.toeSec.AsFloor, 668.044);
+  near(res.heelSec.M, 218.8049489017717);
+  near(res.heelSec.V, 130.7789361399875);
+  near(res.heelSec.Mqp, 138.111492624505);
+  near(res.heelSec.AsFloor, 1172.3784794066169);
+  near(res.keySec.M, 11.574061523437503);
+  near(res.keySec.V, 43.09200000000002);
+  near(res.keySec.Mqp, 8.573378906250001);
   near(res.stemM[20], 73.11549373194256);
   near(res.stemV[20], 61.72076883303122);
   near(res.toeM[10], 23.80073356975896);

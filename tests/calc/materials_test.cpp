@@ -99,7 +99,7 @@ TEST(Materials, SectionThreeOfTheDefaultWall) {
   TReportCapture cap;
   TWallInput in = DefaultWall();
   UseEnteredBars(in, cap.res);
-  MaterialsSection(in, BuildGeo(in), cap.res);
+  MaterialsSection(cap.pass, in, BuildGeo(in));
   const std::vector<std::string> t = cap.Texts();
   ASSERT_EQ(t.size(), 9u);
   EXPECT_EQ(cap.doc.Item(0).kind, dkHeading);
@@ -143,7 +143,7 @@ TEST(Materials, CrackWidthAboveTheRecommendedValueWritesARedNote) {
   in.wmax = 0.31;
   in.drn = true;
   UseEnteredBars(in, cap.res);
-  MaterialsSection(in, BuildGeo(in), cap.res);
+  MaterialsSection(cap.pass, in, BuildGeo(in));
   ASSERT_EQ(cap.doc.Count(), 9);
   EXPECT_EQ(cap.doc.Item(7).kind, dkNote);
   EXPECT_EQ(
@@ -155,14 +155,15 @@ TEST(Materials, CrackWidthAboveTheRecommendedValueWritesARedNote) {
   EXPECT_EQ(in.wmax, 0.31);
 }
 
-TEST(Materials, NothingIsWrittenOutsideTheReportPass) {
+TEST(Materials, ThePassWithoutReportRecordsTheCoverRowOnly) {
   TWallInput in = DefaultWall();
-  TResults res;
-  UseEnteredBars(in, res);
-  CurrentResults = &res;
-  MaterialsSection(in, BuildGeo(in), res);
-  CurrentResults = nullptr;
-  EXPECT_TRUE(res.checks.empty());
+  TSilentPass silent;
+  UseEnteredBars(in, silent.res);
+  MaterialsSection(silent.pass, in, BuildGeo(in));
+  ASSERT_EQ(silent.res.checks.size(), 1u);
+  EXPECT_EQ(silent.res.checks[0].name, "Zaštitni sloj");
+  EXPECT_EQ(silent.res.checks[0].combo, "XC4, S4");
+  EXPECT_DOUBLE_EQ(silent.res.checks[0].eta, 0.8);
 }
 
 } // namespace

@@ -2,10 +2,10 @@
 #include "calc/schedule.h"
 
 #include "calc/bar_shapes.h"
+#include "doc/document.h"
 #include "input/fault.h"
 #include "input/parameters.h"
 #include "report/compute.h"
-#include "doc/document.h"
 
 #include "material_fixture.h"
 
@@ -97,7 +97,7 @@ TEST(BuildSchedule, SimpleWallRowsAndTotals) {
   const TWallInput in = SimpleInput();
   const TGeo geo = BuildGeo(in);
   TResults r = Bars();
-  GenerateBars(in, geo, C30(), r, false);
+  GenerateBars(in, geo, C30(), r);
   BuildSchedule(in, geo, r);
 
   struct {
@@ -148,7 +148,7 @@ TEST(BuildSchedule, FootingThickerAtTheEndsKeepsItsDistributionBars) {
   in.d3 = 0.65;
   const TGeo geo = BuildGeo(in);
   TResults r = Bars();
-  GenerateBars(in, geo, C30(), r, false);
+  GenerateBars(in, geo, C30(), r);
   BuildSchedule(in, geo, r);
   ASSERT_EQ(r.sched.size(), 7u);
   EXPECT_EQ(r.sched[4].mark, 5);
@@ -165,7 +165,7 @@ TEST(BuildSchedule, KeyAddsPoz8AndCountsKeyBarsApart) {
   const TWallInput in = KeyInput();
   const TGeo geo = BuildGeo(in);
   TResults r = Bars();
-  GenerateBars(in, geo, C30(), r, false);
+  GenerateBars(in, geo, C30(), r);
   BuildSchedule(in, geo, r);
   ASSERT_EQ(r.sched.size(), 9u);
   for (int i = 0; i < 9; ++i)
@@ -188,12 +188,10 @@ TEST(ReportSchedule, Sections12To14) {
   const TWallInput in = SimpleInput();
   const TGeo geo = BuildGeo(in);
   TResults r = Bars();
-  GenerateBars(in, geo, C30(), r, false);
+  GenerateBars(in, geo, C30(), r);
   BuildSchedule(in, geo, r);
   TDoc doc;
-  CurrentDoc = &doc;
-  ReportSchedule(in, geo, r);
-  CurrentDoc = nullptr;
+  ReportSchedule(doc, in, geo, r);
 
   ASSERT_EQ(doc.Count(), 10);
   EXPECT_EQ(doc.Item(0).kind, dkHeading);
@@ -248,9 +246,7 @@ TEST(ReportSchedule, SteelPerCubicMetreNeverDividesByZero) {
   BuildSchedule(in, empty, r);
   EXPECT_EQ(r.concPerM, 0.0);
   TDoc doc;
-  CurrentDoc = &doc;
-  ReportSchedule(in, empty, r);
-  CurrentDoc = nullptr;
+  ReportSchedule(doc, in, empty, r);
   // 11 bars of 1 m Ø10 over 10 m: 0,6787 kg/m over at least 10⁻⁹ m³/m.
   EXPECT_EQ((*doc.Item(6).rows)[3], "Utrošak armature [kg/m^3]\t678700000,0\t–");
 }

@@ -2,10 +2,11 @@
 #include "calc/materials.h"
 #include "calc/results.h"
 #include "calc/section_design.h"
-#include "input/wall_input.h"
 #include "doc/document.h"
+#include "input/wall_input.h"
 
 #include "material_fixture.h"
+#include "report_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,22 +15,19 @@
 
 namespace {
 
-// Makes a document and a results record current for the report pass of one test.
+// The report pass of one test: its document and results record.
 struct ReportPass : ::testing::Test {
-  TDoc doc;
-  TResults res;
-  void SetUp() override {
-    CurrentDoc = &doc;
-    CurrentResults = &res;
-  }
-  void TearDown() override {
-    CurrentDoc = nullptr;
-    CurrentResults = nullptr;
-  }
-  bool HasText(const std::string &part) const {
-    for (int i = 0; i < doc.Count(); ++i)
-      if (doc.Item(i).text.find(part) != std::string::npos) return true;
-    return false;
+  TReportCapture cap;
+  TDoc &doc = cap.doc;
+  TResults &res = cap.res;
+  bool HasText(const std::string &part) const { return cap.HasText(part); }
+  // One section as the member design does it: the check, its two rows and its block.
+  void Design(const std::string &title, int dia, const TMaterial &mat, const std::string &combo,
+              const TWallInput &in, double s, double AsProv, double d, double h, double VEd,
+              double MEd) {
+    const TSectionCheck c = CheckSection(mat, in, AsProv, d, h, VEd, MEd);
+    AddSectionChecks(res, combo, c);
+    WriteSectionDesign(doc, title, dia, mat, in, s, c);
   }
 };
 
@@ -89,7 +87,7 @@ TEST_F(ReportPass, SectionBlockAndCheckRows) {
   in.gmc = 1.5;
   in.cnom = 40;
   const double As = BarArea(16, 0.15);
-  ReportSectionDesign("Presjek", 16, C25(), "Zid – dno", in, 0.15, As, 0.452, 0.5, -120, 150);
+  Design("Presjek", 16, C25(), "Zid – dno", in, 0.15, As, 0.452, 0.5, -120, 150);
   ASSERT_EQ(doc.Count(), 8);
   EXPECT_EQ(doc.Item(0).text,
             "\\bf Presjek\\bf : h = 0,500 m, d = h – c_{nom} – \\O/2 = 0,500 – 0,040 – 0,008 = "
@@ -117,8 +115,7 @@ TEST_F(ReportPass, OverReinforcedSectionFailsWithEta999) {
   in.gmc = 1.5;
   in.cnom = 40;
   // d = 0,3 m, μ = 0,2953.
-  ReportSectionDesign("P", 16, C25(), "Prednja peta", in, 0.1, BarArea(16, 0.1), 0.3, 0.35, 10,
-                      0.2953 * 1500);
+  Design("P", 16, C25(), "Prednja peta", in, 0.1, BarArea(16, 0.1), 0.3, 0.35, 10, 0.2953 * 1500);
   EXPECT_TRUE(HasText(" \\cr > \\mu_{lim} = 0,295 – potrebna veća debljina\\ck"));
   ASSERT_EQ(res.checks.size(), 2u);
   EXPECT_DOUBLE_EQ(res.checks[0].eta, 9.99);
@@ -132,8 +129,7 @@ TEST_F(ReportPass, NoEffectiveDepthFailsWithoutAnArithmeticFault) {
   in.gmc = 1.5;
   in.cnom = 400;
   std::feclearexcept(FE_ALL_EXCEPT);
-  ReportSectionDesign("P", 16, C25(), "Posmični zub", in, 0.15, BarArea(16, 0.15), -0.008, 0.4, 30,
-                      10);
+  Design("P", 16, C25(), "Posmični zub", in, 0.15, BarArea(16, 0.15), -0.008, 0.4, 30, 10);
   EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW));
   ASSERT_EQ(res.checks.size(), 2u);
   EXPECT_DOUBLE_EQ(res.checks[0].eta, 9.99);

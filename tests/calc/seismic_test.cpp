@@ -4,9 +4,10 @@
 #include "calc/seismic.h"
 
 #include "calc/results.h"
+#include "doc/document.h"
 #include "input/parameters.h"
 #include "report/compute.h"
-#include "doc/document.h"
+#include "report_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -369,31 +370,6 @@ template <size_t N> void ExpectCases(const TSeismic &s, const TRefCase (&ref)[N]
   }
 }
 
-// Makes a document and a results record current for one report pass.
-struct TReportPass {
-  TDoc doc;
-  TResults res;
-  TReportPass() {
-    CurrentDoc = &doc;
-    CurrentResults = &res;
-  }
-  ~TReportPass() {
-    CurrentDoc = nullptr;
-    CurrentResults = nullptr;
-  }
-  const std::vector<std::string> &TableRows() const {
-    for (int i = 0; i < doc.Count(); ++i)
-      if (doc.Item(i).kind == dkTable) return *doc.Item(i).rows;
-    static const std::vector<std::string> none;
-    return none;
-  }
-  bool HasText(const std::string &part) const {
-    for (int i = 0; i < doc.Count(); ++i)
-      if (doc.Item(i).text.find(part) != std::string::npos) return true;
-    return false;
-  }
-};
-
 TEST(SeismicSituation, CaseValuesWithKeyDrainedAndVerticalAcceleration) {
   const TWallInput in = Wall();
   const TSeismic s = ComputeSeismic(in, BuildGeo(in), 0);
@@ -494,7 +470,7 @@ TEST(SeismicSituation, StemForcesAtDepth) {
   for (const auto &r : rows) {
     SCOPED_TRACE(r.name);
     const TWallInput in = Wall(r.change);
-    const TSeismicStem f = SeismicSituation(in, BuildGeo(in), false, r.z);
+    const TSeismicStem f = SeismicStemForces(in, BuildGeo(in), r.z);
     ExpectRel(f.ME, r.ME, "ME");
     ExpectRel(f.VE, r.VE, "VE");
   }
@@ -502,11 +478,11 @@ TEST(SeismicSituation, StemForcesAtDepth) {
 
 TEST(SeismicSituation, SectionEightAndCheckRowsOfTheDefaultWall) {
   const TWallInput in = Wall();
-  TReportPass pass;
-  const TSeismicStem f = SeismicSituation(in, BuildGeo(in), true, in.h);
+  TReportCapture cap;
+  const TSeismicStem f = SeismicSituation(cap.pass, in, BuildGeo(in), in.h);
   ExpectRel(f.ME, 125.1568431174929, "ME");
 
-  const TDoc &doc = pass.doc;
+  const TDoc &doc = cap.doc;
   ASSERT_GE(doc.Count(), 13);
   EXPECT_EQ(doc.Item(0).kind, dkHeading);
   EXPECT_EQ(doc.Item(0).text,
@@ -532,7 +508,7 @@ TEST(SeismicSituation, SectionEightAndCheckRowsOfTheDefaultWall) {
             "visine 1,150 m s potresnim koeficijentom K_{pE} [HRN EN 1998-5, (E.4)] i faktorom "
             "mobilizacije \\eta_p = 0,50.");
 
-  const std::vector<std::string> &rows = pass.TableRows();
+  const std::vector<std::string> &rows = cap.TableRows();
   ASSERT_EQ(rows.size(), 5u);
   EXPECT_EQ(rows[0], "Slučaj\tk_h\tk_v\t\\theta [°]\tK_{AE}\tE_{AE} [kN/m]\tV_d [kN/m]\tH_d "
                      "[kN/m]\tR_{p,d} [kN/m]\te [m]\t\\eta klizanje\t\\Phi nosivost");
@@ -544,17 +520,17 @@ TEST(SeismicSituation, SectionEightAndCheckRowsOfTheDefaultWall) {
                      "208,53\t14,11\t0,833\t1,305\t2,966");
   EXPECT_EQ(rows[4], "spektar tipa 2, k_v gore\t0,2160\t–0,0713\t13,093\t0,6023\t107,61\t245,13\t"
                      "196,43\t11,88\t0,917\t1,422\t3,291");
-  EXPECT_TRUE(pass.HasText("Klizanje: H_d = E_{h,s} + k_h(G_1 + G_2 + G_3 + W_s) + H_G + "
-                           "\\psi_2 H_Q \\le R_d = [(\\Sigma G)(1 ± k_v) + E_{v,s}]tan\\phi`_d + "
-                           "\\eta_p E_{pE} ; mjerodavno (spektar tipa 2, k_v gore): \\eta = 1,422 "
-                           "\\cr\\bf NE ZADOVOLJAVA\\bf\\ck"));
-  EXPECT_TRUE(pass.HasText("Mjerodavno (spektar tipa 2, k_v gore): \\Phi = 3,291 \\cr\\bf NE "
-                           "ZADOVOLJAVA\\bf\\ck"));
-  EXPECT_TRUE(pass.HasText("Nosivost (nekoherentno tlo): N_{max} = \\half \\gamma(1 ± k_v)B^2 "));
+  EXPECT_TRUE(cap.HasText("Klizanje: H_d = E_{h,s} + k_h(G_1 + G_2 + G_3 + W_s) + H_G + "
+                          "\\psi_2 H_Q \\le R_d = [(\\Sigma G)(1 ± k_v) + E_{v,s}]tan\\phi`_d + "
+                          "\\eta_p E_{pE} ; mjerodavno (spektar tipa 2, k_v gore): \\eta = 1,422 "
+                          "\\cr\\bf NE ZADOVOLJAVA\\bf\\ck"));
+  EXPECT_TRUE(cap.HasText("Mjerodavno (spektar tipa 2, k_v gore): \\Phi = 3,291 \\cr\\bf NE "
+                          "ZADOVOLJAVA\\bf\\ck"));
+  EXPECT_TRUE(cap.HasText("Nosivost (nekoherentno tlo): N_{max} = \\half \\gamma(1 ± k_v)B^2 "));
   EXPECT_EQ(doc.Item(doc.Count() - 1).kind, dkNote);
 
   // All three governed by type 2 with k_v upwards.
-  const std::vector<TCheck> &checks = pass.res.checks;
+  const std::vector<TCheck> &checks = cap.res.checks;
   ASSERT_EQ(checks.size(), 3u);
   const std::string combo = "G + A_{Ed} + \\psi_2 Q – spektar tipa 2, k_v gore";
   EXPECT_EQ(checks[0].name, "Klizanje (potres)");
@@ -587,36 +563,36 @@ TEST(SeismicSituation, GoverningCasesDifferPerCheck) {
   // Undrained, no key: sliding and eccentricity governed by type 2 upwards, bearing by type 2
   // downwards.
   const TWallInput in = Wall(UndrainedNoKey);
-  TReportPass pass;
-  SeismicSituation(in, BuildGeo(in), true, in.h);
-  const std::vector<TCheck> &checks = pass.res.checks;
+  TReportCapture cap;
+  SeismicSituation(cap.pass, in, BuildGeo(in), in.h);
+  const std::vector<TCheck> &checks = cap.res.checks;
   ASSERT_EQ(checks.size(), 3u);
   EXPECT_EQ(checks[0].combo, "G + A_{Ed} + \\psi_2 Q – spektar tipa 2, k_v gore");
   ExpectRel(checks[0].eta, 1.8293438690127592, "eta");
   EXPECT_EQ(checks[1].combo, "G + A_{Ed} + \\psi_2 Q – spektar tipa 2, k_v gore");
   EXPECT_EQ(checks[2].combo, "G + A_{Ed} + \\psi_2 Q – spektar tipa 2, k_v dolje");
   ExpectRel(checks[2].eta, 1.4573824672683235, "Phi");
-  EXPECT_TRUE(pass.HasText("Pasivni otpor ispred zida (visina 0,650 m) uzima se s potresnim "
-                           "koeficijentom K_{pE} [HRN EN 1998-5, (E.4)] i faktorom \\eta_p = "
-                           "0,50."));
-  EXPECT_TRUE(pass.HasText("Nosivost (koherentno tlo): N_{max} = (\\pi + 2)c_{u,d}B ; F_r = "
-                           "\\gamma a_g S B/(g c_{u,d}) [HRN EN 1998-5, (F.1)–(F.4)]"));
-  EXPECT_TRUE(pass.HasText("Klizanje: H_d = E_h + k_h(G_1 + G_2 + G_3) + H_G + \\psi_2 H_Q \\le "
-                           "R_d = V_d\\cdot tan\\phi`_d + R_{p,d} ; mjerodavno (spektar tipa 2, "
-                           "k_v gore): \\eta = 1,829 "));
+  EXPECT_TRUE(cap.HasText("Pasivni otpor ispred zida (visina 0,650 m) uzima se s potresnim "
+                          "koeficijentom K_{pE} [HRN EN 1998-5, (E.4)] i faktorom \\eta_p = "
+                          "0,50."));
+  EXPECT_TRUE(cap.HasText("Nosivost (koherentno tlo): N_{max} = (\\pi + 2)c_{u,d}B ; F_r = "
+                          "\\gamma a_g S B/(g c_{u,d}) [HRN EN 1998-5, (F.1)–(F.4)]"));
+  EXPECT_TRUE(cap.HasText("Klizanje: H_d = E_h + k_h(G_1 + G_2 + G_3) + H_G + \\psi_2 H_Q \\le "
+                          "R_d = V_d\\cdot tan\\phi`_d + R_{p,d} ; mjerodavno (spektar tipa 2, "
+                          "k_v gore): \\eta = 1,829 "));
 }
 
 TEST(SeismicSituation, WithoutVerticalAccelerationSignIsPlusAndTiesKeepTheFirstCase) {
   // Ground type A: S = 1 for both types, so without k_v both cases are equal.
   const TWallInput in = Wall([](TWallInput &w) { w.gt = 0, w.kvUse = false; });
-  TReportPass pass;
-  SeismicSituation(in, BuildGeo(in), true, in.h);
-  const std::vector<std::string> &rows = pass.TableRows();
+  TReportCapture cap;
+  SeismicSituation(cap.pass, in, BuildGeo(in), in.h);
+  const std::vector<std::string> &rows = cap.TableRows();
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[1].rfind("spektar tipa 1\t0,1600\t+0,0000\t", 0), 0u);
   EXPECT_EQ(rows[2].rfind("spektar tipa 2\t0,1600\t+0,0000\t", 0), 0u);
-  ASSERT_EQ(pass.res.checks.size(), 3u);
-  for (const TCheck &c : pass.res.checks)
+  ASSERT_EQ(cap.res.checks.size(), 3u);
+  for (const TCheck &c : cap.res.checks)
     EXPECT_EQ(c.combo, "G + A_{Ed} + \\psi_2 Q – spektar tipa 1");
 }
 
@@ -626,24 +602,24 @@ TEST(SeismicSituation, NoPassiveParagraphWithoutKeyAndPassiveResistance) {
   EXPECT_FALSE(s.passive);
   for (const TSeismicCase &c : s.cases)
     EXPECT_EQ(c.Rp, 0);
-  TReportPass pass;
-  SeismicSituation(in, BuildGeo(in), true, in.h);
-  EXPECT_EQ(pass.doc.Item(4).kind, dkTable);
-  EXPECT_FALSE(pass.HasText("Pasivni otpor"));
+  TReportCapture cap;
+  SeismicSituation(cap.pass, in, BuildGeo(in), in.h);
+  EXPECT_EQ(cap.doc.Item(4).kind, dkTable);
+  EXPECT_FALSE(cap.HasText("Pasivni otpor"));
 }
 
 TEST(SeismicSituation, AnnexFLimitsGiveNinetyNine) {
   // a_g / tan(phi'_d) = 0.5/0.4619 > 1/m: the soil inertia exceeds the limit of (F.2).
   const TWallInput in = Wall([](TWallInput &w) { w.agR = 0.5; });
-  TReportPass pass;
-  SeismicSituation(in, BuildGeo(in), true, in.h);
+  TReportCapture cap;
+  SeismicSituation(cap.pass, in, BuildGeo(in), in.h);
   for (const std::string &row :
-       std::vector<std::string>(pass.TableRows().begin() + 1, pass.TableRows().end()))
+       std::vector<std::string>(cap.TableRows().begin() + 1, cap.TableRows().end()))
     EXPECT_EQ(row.substr(row.rfind('\t') + 1), "99,000");
-  ASSERT_EQ(pass.res.checks.size(), 3u);
-  EXPECT_EQ(pass.res.checks[2].eta, 99);
-  EXPECT_EQ(pass.res.checks[2].Ed, 99);
-  EXPECT_EQ(pass.res.checks[2].combo, "G + A_{Ed} + \\psi_2 Q – spektar tipa 1, k_v dolje");
+  ASSERT_EQ(cap.res.checks.size(), 3u);
+  EXPECT_EQ(cap.res.checks[2].eta, 99);
+  EXPECT_EQ(cap.res.checks[2].Ed, 99);
+  EXPECT_EQ(cap.res.checks[2].combo, "G + A_{Ed} + \\psi_2 Q – spektar tipa 1, k_v dolje");
 }
 
 TEST(SeismicSituation, LiftedBaseFailsWithoutArithmeticFault) {
@@ -653,8 +629,8 @@ TEST(SeismicSituation, LiftedBaseFailsWithoutArithmeticFault) {
     SCOPED_TRACE(agR);
     const TWallInput in = Wall([&](TWallInput &w) { w.agR = agR, w.gt = 0; });
     std::feclearexcept(FE_ALL_EXCEPT);
-    TReportPass pass;
-    SeismicSituation(in, BuildGeo(in), true, in.h);
+    TReportCapture cap;
+    SeismicSituation(cap.pass, in, BuildGeo(in), in.h);
     EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW));
 
     const TSeismic s = ComputeSeismic(in, BuildGeo(in), in.h);
@@ -669,13 +645,13 @@ TEST(SeismicSituation, LiftedBaseFailsWithoutArithmeticFault) {
     EXPECT_FALSE(s.cases[0].lifted);
     EXPECT_EQ(s.cases[0].Rp, 0);
 
-    const std::string &row = pass.TableRows()[2];
+    const std::string &row = cap.TableRows()[2];
     EXPECT_EQ(row.substr(0, row.find('\t')),
               "spektar tipa 1, k_v gore (V_d \\le 0: gubitak kontakta s tlom)");
     EXPECT_NE(row.find("\t–\t99,000\t99,000"), std::string::npos);
     // Every check fails; a lifted case governs unless another one is even worse.
-    ASSERT_EQ(pass.res.checks.size(), 3u);
-    for (const TCheck &c : pass.res.checks)
+    ASSERT_EQ(cap.res.checks.size(), 3u);
+    for (const TCheck &c : cap.res.checks)
       EXPECT_GE(c.eta, 99);
   }
 }
@@ -733,29 +709,36 @@ TEST(SeismicSituation, NoThrustAndNoPassiveWedgeStayFinite) {
 TEST(SeismicSituation, WritesOnlyInTheReportPass) {
   const TWallInput in = Wall();
   {
-    // The stem table asks for the forces during the report pass without a report.
-    TReportPass pass;
-    SeismicSituation(in, BuildGeo(in), false, 2.0);
-    EXPECT_EQ(pass.doc.Count(), 0);
-    EXPECT_TRUE(pass.res.checks.empty());
+    // The stem table asks for the forces alone: the same as the situation gives at that depth.
+    TReportCapture cap;
+    const TSeismicStem f = SeismicStemForces(in, BuildGeo(in), 2.0);
+    const TSeismicStem g = SeismicSituation(cap.pass, in, BuildGeo(in), 2.0);
+    EXPECT_GT(f.ME, 0);
+    EXPECT_EQ(f.ME, g.ME);
+    EXPECT_EQ(f.VE, g.VE);
   }
   {
     // Without the seismic situation nothing runs.
-    TReportPass pass;
+    TReportCapture cap;
     const TWallInput off = Wall([](TWallInput &w) { w.eq = false; });
-    const TSeismicStem f = SeismicSituation(off, BuildGeo(off), true, off.h);
+    const TSeismicStem f = SeismicSituation(cap.pass, off, BuildGeo(off), off.h);
     EXPECT_EQ(f.ME, 0);
     EXPECT_EQ(f.VE, 0);
-    EXPECT_EQ(pass.doc.Count(), 0);
-    EXPECT_TRUE(pass.res.checks.empty());
+    EXPECT_EQ(cap.doc.Count(), 0);
+    EXPECT_TRUE(cap.res.checks.empty());
   }
   {
-    // The silent pass: results current, no document.
-    TResults res;
-    CurrentResults = &res;
-    SeismicSituation(in, BuildGeo(in), true, in.h);
-    CurrentResults = nullptr;
-    EXPECT_TRUE(res.checks.empty());
+    // The pass without report records the same three rows.
+    TSilentPass silent;
+    SeismicSituation(silent.pass, in, BuildGeo(in), in.h);
+    TReportCapture cap;
+    SeismicSituation(cap.pass, in, BuildGeo(in), in.h);
+    ASSERT_EQ(silent.res.checks.size(), 3u);
+    ASSERT_EQ(cap.res.checks.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(silent.res.checks[i].combo, cap.res.checks[i].combo);
+      EXPECT_EQ(silent.res.checks[i].eta, cap.res.checks[i].eta);
+    }
   }
 }
 

@@ -15,7 +15,7 @@ TEST(Sliding, KeyVariantOfTheDefaultWall) {
   TReportCapture cap;
   TWallInput in = DefaultWall();
   TGeo geo = BuildGeo(in);
-  TSliding s = SlidingCheck(in, geo, cap.res);
+  TSliding s = SlidingCheck(cap.pass, in, geo);
   ASSERT_TRUE(s.withKey);
   EXPECT_EQ(s.ys, -0.5);
   EXPECT_EQ(s.Hs, 5.0);
@@ -88,7 +88,8 @@ TEST(Sliding, WithoutKeyPassiveResistanceOnlyWhenChosen) {
   TWallInput in = DefaultWall();
   in.useKey = false;
   TResults res;
-  TSliding s = SlidingCheck(in, BuildGeo(in), res);
+  TCalcPass pass{res};
+  TSliding s = SlidingCheck(pass, in, BuildGeo(in));
   EXPECT_FALSE(s.withKey);
   EXPECT_NEAR(s.Hd, 102.64086970082535, 1e-10);
   EXPECT_NEAR(s.Vd, 258.94, 1e-10);
@@ -99,7 +100,7 @@ TEST(Sliding, WithoutKeyPassiveResistanceOnlyWhenChosen) {
 
   TReportCapture cap;
   in.usePas = true;
-  s = SlidingCheck(in, BuildGeo(in), cap.res);
+  s = SlidingCheck(cap.pass, in, BuildGeo(in));
   // M2 passive: Kp(24.79°) over h_p = 0.65 m, mobilised with eta_p = 0.5.
   EXPECT_NEAR(s.Rpd, 4.9052075171665415, 1e-12);
   EXPECT_NEAR(s.eta, 0.82439505428872406, 1e-13);
@@ -129,10 +130,11 @@ TEST(Sliding, WithoutKeyPassiveResistanceOnlyWhenChosen) {
 TEST(Sliding, KeyCountsPassiveResistanceEvenWhenIgnored) {
   TWallInput in = DefaultWall();
   TResults res;
+  TCalcPass pass{res};
   in.usePas = false;
-  const TSliding off = SlidingCheck(in, BuildGeo(in), res);
+  const TSliding off = SlidingCheck(pass, in, BuildGeo(in));
   in.usePas = true;
-  const TSliding on = SlidingCheck(in, BuildGeo(in), res);
+  const TSliding on = SlidingCheck(pass, in, BuildGeo(in));
   EXPECT_GT(off.Rpd, 0);
   EXPECT_EQ(off.Rpd, on.Rpd);
 }
@@ -142,33 +144,34 @@ TEST(Sliding, UndrainedWithAndWithoutKey) {
   in.drn = true;
   in.cuF = 40; // c_u,d = 40 / 1.4
   TResults res;
-  TSliding s = SlidingCheck(in, BuildGeo(in), res);
+  TCalcPass pass{res};
+  TSliding s = SlidingCheck(pass, in, BuildGeo(in));
   EXPECT_NEAR(s.Rd, 3.6 * 40 / 1.4, 1e-12); // no 0.4 V_d limit
   // E_p = 0.5 gamma H_p² + 2 c_u,d H_p with H_p = 1.15 m.
   EXPECT_NEAR(s.Ep, 0.5 * 19 * 1.15 * 1.15 + 2 * 40 / 1.4 * 1.15, 1e-12);
   EXPECT_NEAR(s.eta, 0.87158894804081577, 1e-13);
 
   in.useKey = false;
-  s = SlidingCheck(in, BuildGeo(in), res);
+  s = SlidingCheck(pass, in, BuildGeo(in));
   // B' = B - 2|e| governs over 0.4 V_d = 103.58.
   EXPECT_NEAR(s.Rd, (3.6 - 2 * std::fabs(s.e)) * 40 / 1.4, 1e-12);
   EXPECT_NEAR(s.Rd, 82.846761597433357, 1e-10);
   EXPECT_NEAR(s.eta, 1.2389243432299135, 1e-13);
   in.cuF = 100;
-  s = SlidingCheck(in, BuildGeo(in), res);
+  s = SlidingCheck(pass, in, BuildGeo(in));
   EXPECT_NEAR(s.Rd, 0.4 * s.Vd, 1e-12); // not divided by gamma_R
   in.R3 = 1.2;
-  s = SlidingCheck(in, BuildGeo(in), res);
+  s = SlidingCheck(pass, in, BuildGeo(in));
   EXPECT_NEAR(s.Rd, 0.4 * s.Vd, 1e-12);
 
   TReportCapture cap;
   in.useKey = true;
-  SlidingCheck(in, BuildGeo(in), cap.res);
+  SlidingCheck(cap.pass, in, BuildGeo(in));
   EXPECT_TRUE(cap.Has(
       R"(Klizanje tlo po tlu (nedrenirano): R_d = B\cdot c_{u;d}/\gamma_{R;h} = 214,29 kN/m [HRN EN 1997-1, (6.4a)])"));
   cap.doc.Clear();
   in.useKey = false;
-  SlidingCheck(in, BuildGeo(in), cap.res);
+  SlidingCheck(cap.pass, in, BuildGeo(in));
   EXPECT_EQ(cap.Texts()[3].rfind(R"(R_d = min(A`c_{u;d}; 0,4V_d) = )", 0), 0u);
 }
 
@@ -176,7 +179,8 @@ TEST(Sliding, FrontSoilBelowTheExcavationAllowance) {
   TWallInput in = DefaultWall();
   in.hf = 0.3; // below Delta a = 0.42
   TResults res;
-  TSliding s = SlidingCheck(in, BuildGeo(in), res);
+  TCalcPass pass{res};
+  TSliding s = SlidingCheck(pass, in, BuildGeo(in));
   EXPECT_EQ(s.hp0, 0);
   EXPECT_EQ(s.Hp, 0.5); // the key depth alone
   const double Kp = PassiveCoeff(0, 90, 0, GeoSoil(in).phiF);
@@ -188,7 +192,7 @@ TEST(Sliding, WallPushedTowardsTheBackfill) {
   TWallInput in = DefaultWall();
   in.useKey = false;
   in.Hg = -200;
-  TSliding s = SlidingCheck(in, BuildGeo(in), cap.res);
+  TSliding s = SlidingCheck(cap.pass, in, BuildGeo(in));
   EXPECT_LT(s.Hd, 0);
   EXPECT_EQ(s.eta, 0);
   EXPECT_EQ(cap.res.checks[0].Ed, 0);
@@ -202,7 +206,7 @@ TEST(Sliding, NoResistanceCannotBeVerified) {
   TWallInput in = DefaultWall();
   in.useKey = false;
   in.phiF = 0;
-  TSliding s = SlidingCheck(in, BuildGeo(in), cap.res);
+  TSliding s = SlidingCheck(cap.pass, in, BuildGeo(in));
   EXPECT_EQ(s.Rd, 0);
   EXPECT_EQ(s.eta, 99);
   EXPECT_EQ(cap.res.checks[0].eta, 99);

@@ -115,7 +115,7 @@ TEST(Stability, OverturningOfTheDefaultWall) {
   TReportCapture cap;
   TWallInput in = DefaultWall();
   TGeo geo = BuildGeo(in);
-  TOverturning o = OverturningSection(in, geo);
+  TOverturning o = OverturningSection(cap.pass, in, geo);
   EXPECT_NEAR(o.phiD, 24.79128089714489, 1e-12);
   EXPECT_EQ(o.cD, 0);
   // Independent evaluation of the same steps.
@@ -146,35 +146,38 @@ TEST(Stability, OverturningOfTheDefaultWall) {
 }
 
 TEST(Stability, OverturningLeavesVariableVerticalActionsOut) {
+  TSilentPass silent;
   TWallInput in = DefaultWall();
   TGeo geo = BuildGeo(in);
-  const TOverturning base = OverturningSection(in, geo);
+  const TOverturning base = OverturningSection(silent.pass, in, geo);
   in.Vq = 50;
-  TOverturning o = OverturningSection(in, geo);
+  TOverturning o = OverturningSection(silent.pass, in, geo);
   EXPECT_EQ(o.Estb, base.Estb);
   EXPECT_EQ(o.Edst, base.Edst);
   in.Hq = 4;
-  o = OverturningSection(in, geo);
+  o = OverturningSection(silent.pass, in, geo);
   EXPECT_NEAR(o.Edst - base.Edst, 1.5 * 4 * 4.5, 1e-10);
   in.qQ = 20; // a larger surcharge acts only through E_h,Q
-  const TOverturning q = OverturningSection(in, geo);
+  const TOverturning q = OverturningSection(silent.pass, in, geo);
   EXPECT_EQ(q.Estb, base.Estb);
   EXPECT_GT(q.Edst, o.Edst);
 }
 
 TEST(Stability, CohesiveBackfillInEquIsReducedWithTheAngleFactor) {
+  TSilentPass silent;
   TWallInput in = DefaultWall();
   in.cB = 10;
   in.Ephi = 1.1;
   in.M2c = 2.0;
-  TOverturning o = OverturningSection(in, BuildGeo(in));
+  TOverturning o = OverturningSection(silent.pass, in, BuildGeo(in));
   EXPECT_DOUBLE_EQ(o.cD, 10 / 1.1);
 }
 
 TEST(Stability, NoStabilisingMomentCannotBeVerified) {
+  TSilentPass silent;
   TWallInput in = DefaultWall();
   in.EGs = 0; // not validated; a zero stabilising moment gives eta = 99, no division by zero
-  EXPECT_EQ(OverturningSection(in, BuildGeo(in)).eta, 99);
+  EXPECT_EQ(OverturningSection(silent.pass, in, BuildGeo(in)).eta, 99);
 }
 
 TEST(Stability, CharacteristicContactStressOfTheDefaultWall) {
@@ -182,7 +185,7 @@ TEST(Stability, CharacteristicContactStressOfTheDefaultWall) {
   TWallInput in = DefaultWall();
   TGeo geo = BuildGeo(in);
   TWallActions a = ComputeWallActions(in, geo, CharacteristicSoil(in), 0, 0.5, 0);
-  ContactStressSection(in, geo, a, cap.res);
+  ContactStressSection(cap.pass, in, geo, a);
   EXPECT_NEAR(cap.res.Vk, 287.44, 1e-11);
   EXPECT_NEAR(cap.res.xRk, 1.671228516746158, 1e-12);
   EXPECT_TRUE(cap.res.stressOk);
@@ -208,7 +211,7 @@ TEST(Stability, PartialContactAndResultantOutsideTheBase) {
   in.Hg = 70; // xR = 1.671 - 70 * 4.5 / 287.44 = 0.575 < B/6
   TGeo geo = BuildGeo(in);
   TWallActions a = ComputeWallActions(in, geo, CharacteristicSoil(in), 0, 0.5, 0);
-  ContactStressSection(in, geo, a, cap.res);
+  ContactStressSection(cap.pass, in, geo, a);
   ASSERT_TRUE(cap.res.stressOk);
   EXPECT_TRUE(cap.res.triangular);
   EXPECT_NEAR(cap.res.Lc, 3 * cap.res.xRk, 1e-12);
@@ -220,7 +223,7 @@ TEST(Stability, PartialContactAndResultantOutsideTheBase) {
   cap.doc.Clear();
   const double sigL = cap.res.sigL;
   in.Hg = 200;
-  ContactStressSection(in, geo, a, cap.res);
+  ContactStressSection(cap.pass, in, geo, a);
   EXPECT_FALSE(cap.res.stressOk);
   EXPECT_LT(cap.res.xRk, 0);
   EXPECT_EQ(cap.res.sigL, sigL);
@@ -233,7 +236,7 @@ TEST(Stability, HeadOfSectionSeven) {
   in.cB = 5;
   in.cuF = 14;
   TGeo geo = BuildGeo(in);
-  GeoHeadSection(in, ComputeWallActions(in, geo, GeoSoil(in), 0, 0.5, 0));
+  GeoHeadSection(cap.doc, in, ComputeWallActions(in, geo, GeoSoil(in), 0, 0.5, 0));
   const std::vector<std::string> t = cap.Texts();
   ASSERT_EQ(t.size(), 8u); // heading, factors, design parameters, five lines of the block
   EXPECT_EQ(t[0], "7. Vanjska stabilnost – GEO (PP3: A1*/A2† + M2 + R3)");

@@ -114,7 +114,8 @@ print('fault' in d, d['allOk'] == all(c['eta'] <= 1.0001 for c in d['checks']))
 TEST_F(Cli, JsonHoldsEveryFieldOfTheResultsRecord) {
   if (!HavePython()) GTEST_SKIP() << "python3 not available";
   // The field names come from the record declarations themselves, so a field added there and
-  // forgotten in the JSON writer fails here.
+  // forgotten in the JSON writer fails here. The four section records are working values that
+  // the selection reads between the two passes; the JSON leaves them out.
   const std::string src = TALVOREN_SOURCE_DIR;
   const TRun r = RunJson("", R"(
 def fields(path, struct):
@@ -133,7 +134,9 @@ def fields(path, struct):
     return names
 src = ')" + src + R"('
 res = fields(src + '/src/calc/results.h', 'TResults')
-missing = [n for n in res if n not in d]
+working = ('wallSec', 'toeSec', 'heelSec', 'keySec')
+missing = [n for n in res if n not in d and n not in working]
+missing += [n for n in working if n not in res or n in d]
 missing += ['geo.' + n for n in fields(src + '/src/calc/geometry.h', 'TGeo') if n not in d['geo']]
 for struct, key in (('TCheck', 'checks'), ('TBar', 'bars'), ('TSchedRow', 'sched')):
     for row in d[key]:

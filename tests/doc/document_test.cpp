@@ -1,5 +1,4 @@
-// The report document: item creation, tables, moving items, the writer procedures and
-// table-row splitting.
+// The report document: item creation, tables, moving items and table-row splitting.
 #include "doc/document.h"
 
 #include <gtest/gtest.h>
@@ -108,46 +107,6 @@ TEST(Document, TakeItemsMovesInOrderAndEmptiesTheSource) {
 
   target.TakeItems(target);
   EXPECT_EQ(target.Count(), 5);
-}
-
-TEST(Document, WriterProceduresForwardToTheCurrentDocument) {
-  ASSERT_EQ(CurrentDoc, nullptr);
-  EXPECT_FALSE(Reporting());
-  // Without a current document every procedure is a no-op.
-  AddHeading("h");
-  AddSubheading("s");
-  AddPara("p");
-  AddEq("e");
-  AddNote("n");
-  AddBox("b");
-  BeginTable("t");
-  AddRow("r");
-  EndTable();
-  AddFigure(1, "c", 16, 11);
-
-  TDoc doc;
-  CurrentDoc = &doc;
-  EXPECT_TRUE(Reporting());
-  AddHeading("h");
-  AddSubheading("s");
-  AddPara("p");
-  AddEq("e");
-  AddNote("n");
-  AddBox("b");
-  BeginTable("t");
-  AddRow("r");
-  EndTable();
-  AddRow("ignored");
-  AddFigure(7, "c", 17, 14);
-  CurrentDoc = nullptr;
-
-  ASSERT_EQ(doc.Count(), 8);
-  EXPECT_EQ(doc.Item(0).kind, dkHeading);
-  EXPECT_EQ(doc.Item(5).kind, dkBox);
-  EXPECT_EQ(*doc.Item(6).rows, (std::vector<std::string>{"t", "r"}));
-  EXPECT_EQ(doc.Item(7).figure, 7);
-  EXPECT_EQ(doc.Item(7).width, 17);
-  EXPECT_EQ(doc.Item(7).height, 14);
 }
 
 TEST(Document, SplitTabs) {

@@ -381,7 +381,8 @@ TEST(ContactFigure, PartialContactFromEitherEdgeAndCentricLoad) {
     }
     if (!c.triangular) {
       // Depth d along the whole base.
-      for (const TPt &pt : Filled(p, Rgb(0xF8DCDC))[0].pts)
+      const std::vector<TCall> depth = Filled(p, Rgb(0xF8DCDC)); // kept while its points are read
+      for (const TPt &pt : depth[0].pts)
         EXPECT_TRUE(pt.y == 0 || std::fabs(pt.y + 0.9) < 1e-12) << pt.y;
     }
   }

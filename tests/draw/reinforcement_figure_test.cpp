@@ -267,7 +267,7 @@ TEST(ReinforcementFigure, WideBoxPutsTheFootingBarsRightOfTheWallBars) {
   // The tall box keeps them below the section: Poz 3's top at the key bottom less 1 m.
   TRecordingPainter tall;
   DrawReinforcementFigure(tall, Defaults(), r, 700, 1400, false);
-  const TCall &below = tall.Of("Poly")[9];
+  const TCall below = tall.Of("Poly")[9]; // a copy: Of returns a new list
   EXPECT_NEAR(below.pts[1].y, -1.5, 1e-12);
   EXPECT_NEAR(below.pts[0].x, 0, 1e-12);
 }

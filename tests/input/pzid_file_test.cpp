@@ -263,7 +263,12 @@ TEST_F(PzidFile, HugeFilesReadInLinearTime) {
   EXPECT_EQ(Load(lines + "tTop=0.3")[1], 0.3);
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LT(seconds, 30.0); // linear: a quadratic scan would take hours
+  // Linear: a quadratic scan would take hours. Sanitizer builds run many times slower.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+  EXPECT_LT(seconds, 300.0);
+#else
+  EXPECT_LT(seconds, 30.0);
+#endif
 }
 
 TEST_F(PzidFile, UnreadableFileNamesThePathAndKeepsTheValues) {

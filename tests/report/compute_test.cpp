@@ -35,8 +35,6 @@ TEST(ComputeAll, DefaultWallStartsWithSummaryThenOpeningSections) {
   ComputeAll(Defaults(), &doc, res);
   ASSERT_TRUE(res.valid);
   EXPECT_EQ(res.error, "");
-  EXPECT_EQ(CurrentDoc, nullptr);
-  EXPECT_EQ(CurrentResults, nullptr);
 
   ASSERT_GE(doc.Count(), 15);
   EXPECT_EQ(doc.Item(0).kind, dkTitle);
@@ -121,6 +119,50 @@ TEST(ComputeAll, NoKeyDropsTheKeyRowAndTheResultsNeedNoDocument) {
   EXPECT_EQ(bare.allOk, res.allOk);
 }
 
+// The check rows of one pass, exactly.
+void ExpectSameRows(const std::vector<TCheck> &a, const std::vector<TCheck> &b) {
+  ASSERT_EQ(a.size(), b.size());
+  for (size_t i = 0; i < a.size(); ++i) {
+    SCOPED_TRACE(a[i].name + " / " + a[i].combo);
+    EXPECT_EQ(a[i].name, b[i].name);
+    EXPECT_EQ(a[i].combo, b[i].combo);
+    EXPECT_EQ(a[i].unit, b[i].unit);
+    EXPECT_EQ(a[i].clause, b[i].clause);
+    EXPECT_EQ(a[i].Ed, b[i].Ed);
+    EXPECT_EQ(a[i].Rd, b[i].Rd);
+    EXPECT_EQ(a[i].eta, b[i].eta);
+    EXPECT_EQ(a[i].decimals, b[i].decimals);
+  }
+}
+
+TEST(ComputeAll, ThePassWithoutReportRecordsTheRowsOfTheReportPass) {
+  // The default wall (key, seismic situation), the same with passive resistance in front, and
+  // a wall without key with passive resistance and entered bars.
+  const std::vector<std::pair<const char *, double>> cases[] = {
+      {}, {{"usePas", 1}}, {{"useKey", 0}, {"usePas", 1}, {"auto", 0}}};
+  for (const auto &set : cases) {
+    SCOPED_TRACE(set.size());
+    TParamValues p = Defaults();
+    for (auto [key, v] : set)
+      Set(p, key, v);
+    TResults done;
+    ComputeAll(p, nullptr, done);
+    ASSERT_TRUE(done.valid);
+    // Both passes once more with the bars of the recomputation.
+    const TWallInput in = BuildWallInput(p);
+    TResults silent = done, report = done;
+    silent.checks.clear();
+    report.checks.clear();
+    CalculateWall(p, in, silent, nullptr);
+    TDoc doc;
+    CalculateWall(p, in, report, &doc);
+    EXPECT_GT(doc.Count(), 100);
+    EXPECT_GE(silent.checks.size(), 17u);
+    ExpectSameRows(silent.checks, report.checks);
+    ExpectSameRows(report.checks, done.checks);
+  }
+}
+
 TEST(ComputeAll, InvalidInputLeavesAnEmptyDocumentAndTheMessage) {
   TParamValues p = Defaults();
   Set(p, "tTop", 0.5);
@@ -135,7 +177,6 @@ TEST(ComputeAll, InvalidInputLeavesAnEmptyDocumentAndTheMessage) {
   EXPECT_EQ(doc.Count(), 0);
   EXPECT_TRUE(res.checks.empty());
   EXPECT_EQ(res.geo.B, 1.0 + 0.4 + 2.2);
-  EXPECT_EQ(CurrentResults, nullptr);
 }
 
 TEST(ComputeAll, EnteredBarsAreCopiedInMillimetres) {
@@ -184,8 +225,6 @@ TEST(ComputeAll, ArithmeticFaultAbortsCleanly) {
     }
     EXPECT_FALSE(res.valid);
     EXPECT_EQ(doc.Count(), 0);
-    EXPECT_EQ(CurrentDoc, nullptr);
-    EXPECT_EQ(CurrentResults, nullptr);
 
     // The next recomputation starts clean.
     ComputeAll(Defaults(), &doc, res);
