@@ -5,6 +5,7 @@
 #include "ifc/version.h"
 #include "input/fault.h"
 #include "input/file_io.h"
+#include "report/text_lines.h"
 
 #include <charconv>
 #include <cmath>
@@ -57,7 +58,7 @@ std::string TIfcW::FileText(std::string_view fileName, const TLocalTime &time) c
   std::string out;
   const auto line = [&out](std::string_view s) {
     out += s;
-    out += "\r\n";
+    out += CrLf;
   };
   line("ISO-10303-21;");
   line("HEADER;");

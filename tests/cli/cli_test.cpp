@@ -123,9 +123,9 @@ def fields(path, struct):
     names = []
     for line in body.split('\n'):
         line = line.split('//')[0].strip()
-        if not line.endswith(';') or '(' in line:
-            continue
         decl = re.sub(r'<[^<>]*>', '', line[:-1])
+        if not line.endswith(';') or '(' in decl:
+            continue
         decl = re.sub(r'\{[^{}]*\}', '', decl)
         first, *rest = decl.split(',')
         names.append(first.split('=')[0].split()[-1])
@@ -175,8 +175,9 @@ TEST_F(Cli, UsageErrors) {
       {"-x", "unknown option \"-x\""},
       {"--text=1", "--text takes no value"},
       {"a.pzid b.pzid", "only one input file"},
-      {"--html dir", "--html is not available yet"},
-      {"--rtf a.rtf", "--rtf is not available yet"},
+      {"--html", "--html needs a value"},
+      {"--html=", "--html needs a folder"},
+      {"--rtf a.rtf --rtf=b.rtf", "--rtf given twice"},
       {"--dxf", "--dxf needs a value"},
       {"--dxf=", "--dxf needs a path"},
       {"--dxf a.dxf --dxf=b.dxf", "--dxf given twice"},
