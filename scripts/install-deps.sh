@@ -14,13 +14,12 @@ program | test) ;;
   ;;
 esac
 
+# The program: compiler and build tools; Qt 6 for the window and the figures' canvas, Qt
+# WebEngine for the report page and the Croatian texts of Qt's own dialogs; the fonts that
+# stand in for "Arial" and "Arial Narrow".
 PACKAGES=(
   cmake g++ make
-  # Qt's GUI library for the canvas that draws the figures as bitmaps and measures the texts
-  # of the metafile pictures; the fonts that "Arial Narrow" and "Arial" resolve to.
   qt6-base-dev fonts-liberation
-  # The program window: Qt Widgets (in qt6-base-dev), Qt WebEngine for the report page, and
-  # the Croatian texts of Qt's own dialogs.
   qt6-webengine-dev qt6-translations-l10n
 )
 if [ "$WHAT" = test ]; then
@@ -46,7 +45,7 @@ missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-# Node.js and npm run the IFC checker; any installed build of them serves (a Node.js build
+# Node.js and npm run the checkers; any installed build of them serves (a Node.js build
 # that brings its own npm conflicts with Debian's npm package, so the commands are tested).
 if [ "$WHAT" = test ]; then
   command -v node >/dev/null 2>&1 || missing+=(nodejs)

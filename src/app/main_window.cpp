@@ -3,6 +3,7 @@
 
 #include "app/dpi_aware.h"
 #include "app/figure_view.h"
+#include "app/in_place_edit.h"
 #include "app/logo_view.h"
 #include "app/param_editor.h"
 #include "app/report_view.h"
@@ -28,6 +29,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -228,6 +230,15 @@ void TMainForm::BuildInputPage() {
   InputView->OnPaint = [this](TFigureView &view, QPainter &painter) {
     PaintFigure(view, painter, 0, true, FigureTabs->currentIndex() == 0 ? 1 : 2);
   };
+  InputView->setFocusPolicy(Qt::ClickFocus); // a click on the figure ends an open entry
+  InputView->OnMouseMove = [this](TFigureView &, QMouseEvent &e) {
+    FigureMouseMove(e.position().toPoint());
+  };
+  InputView->OnMouseDown = [this](TFigureView &, QMouseEvent &e) {
+    if (e.button() == Qt::LeftButton) FigureMouseDown(e.position().toPoint());
+  };
+  // A new size redraws the figure at another scale: the field would no longer sit on its value.
+  InputView->OnResize = [this](TFigureView &) { CancelInPlace(); };
   layout->addWidget(InputView, 1);
   ErrorLabel = new QLabel;
   ErrorLabel->setWordWrap(true);
@@ -245,8 +256,10 @@ void TMainForm::BuildInputPage() {
   grey.setColor(QPalette::WindowText, grey.color(QPalette::Disabled, QPalette::WindowText));
   HintLabel->setPalette(grey);
   layout->addWidget(HintLabel);
-  InPlaceEdit = new QLineEdit(FigurePanel);
+  InPlaceEdit = new TInPlaceEdit(FigurePanel);
   InPlaceEdit->setFont(bold);
+  InPlaceEdit->OnCommit = [this] { CommitInPlace(); };
+  InPlaceEdit->OnCancel = [this] { CancelInPlace(); };
   InPlaceEdit->resize(ScaleDpi(80), InPlaceEdit->sizeHint().height());
   InPlaceEdit->hide();
   InputSplitter->addWidget(FigurePanel);
@@ -254,7 +267,7 @@ void TMainForm::BuildInputPage() {
   InputSplitter->setSizes({ScaleDpi(470), width() - ScaleDpi(470)});
 
   connect(FigureTabs, &QTabBar::currentChanged, this, [this] {
-    InPlaceEdit->hide();
+    CancelInPlace();
     FigValid[0] = false;
     InputView->update();
   });
@@ -406,9 +419,9 @@ void TMainForm::CmdNew() {
 
 void TMainForm::CmdOpen() {
   if (!ConfirmDiscardEdits()) return;
-  TFileDialogSpec spec{OpenFilter, QStringLiteral("pzid"), {}, {}};
-  if (!FileName.isEmpty()) spec.directory = QFileInfo(FileName).absolutePath();
-  const QString path = dialogs_.AskOpenPath(this, spec);
+  TFileDialogRequest request{OpenFilter, QStringLiteral("pzid"), {}, {}};
+  if (!FileName.isEmpty()) request.directory = QFileInfo(FileName).absolutePath();
+  const QString path = dialogs_.AskOpenPath(this, request);
   if (path.isEmpty()) return;
   OpenFile(path);
 }
@@ -426,12 +439,12 @@ bool TMainForm::OpenFile(const QString &path) {
 
 bool TMainForm::CmdSave() {
   Editor->ReadEditors(Params);
-  TFileDialogSpec spec{SaveFilter, QStringLiteral("pzid"), {}, {}};
+  TFileDialogRequest request{SaveFilter, QStringLiteral("pzid"), {}, {}};
   if (!FileName.isEmpty()) {
-    spec.initialName = QFileInfo(FileName).fileName();
-    spec.directory = QFileInfo(FileName).absolutePath();
+    request.initialName = QFileInfo(FileName).fileName();
+    request.directory = QFileInfo(FileName).absolutePath();
   }
-  const QString path = dialogs_.AskSavePath(this, spec);
+  const QString path = dialogs_.AskSavePath(this, request);
   if (path.isEmpty()) {
     UpdateTitle();
     return false;
@@ -460,9 +473,9 @@ bool TMainForm::RecomputeForExport() {
 
 QString TMainForm::AskExportPath(const QString &filter, const QString &suffix,
                                  const QString &name) {
-  TFileDialogSpec spec{filter, suffix, name, {}};
-  if (!FileName.isEmpty()) spec.directory = QFileInfo(FileName).absolutePath();
-  return dialogs_.AskSavePath(this, spec);
+  TFileDialogRequest request{filter, suffix, name, {}};
+  if (!FileName.isEmpty()) request.directory = QFileInfo(FileName).absolutePath();
+  return dialogs_.AskSavePath(this, request);
 }
 
 void TMainForm::CmdWord() {
@@ -534,6 +547,6 @@ void TMainForm::closeEvent(QCloseEvent *event) {
 }
 
 void TMainForm::resizeEvent(QResizeEvent *event) {
-  if (InPlaceEdit) InPlaceEdit->hide();
+  if (InPlaceEdit) CancelInPlace();
   QMainWindow::resizeEvent(event);
 }

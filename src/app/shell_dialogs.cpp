@@ -12,19 +12,19 @@ namespace {
 
 const QString BoxTitle = QStringLiteral("Talvoren");
 
-// Runs a file dialog set up from spec; the chosen file or empty. dir is the folder the dialog
+// Runs a file dialog set up from request; the chosen file or empty. dir is the folder the dialog
 // of this kind last used, updated on success.
-QString RunFileDialog(QWidget *parent, const TFileDialogSpec &spec, QFileDialog::AcceptMode mode,
+QString RunFileDialog(QWidget *parent, const TFileDialogRequest &request, QFileDialog::AcceptMode mode,
                       QString &dir) {
   QFileDialog dialog(parent, BoxTitle);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                      : QFileDialog::AnyFile);
-  dialog.setNameFilter(spec.filter);
-  dialog.setDefaultSuffix(spec.defaultSuffix);
-  const QString start = !spec.directory.isEmpty() ? spec.directory : dir;
+  dialog.setNameFilter(request.filter);
+  dialog.setDefaultSuffix(request.defaultSuffix);
+  const QString start = !request.directory.isEmpty() ? request.directory : dir;
   if (!start.isEmpty()) dialog.setDirectory(start);
-  if (!spec.initialName.isEmpty()) dialog.selectFile(spec.initialName);
+  if (!request.initialName.isEmpty()) dialog.selectFile(request.initialName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   const QString path = dialog.selectedFiles().first();
   dir = QFileInfo(path).absolutePath();
@@ -33,12 +33,12 @@ QString RunFileDialog(QWidget *parent, const TFileDialogSpec &spec, QFileDialog:
 
 } // namespace
 
-QString TQtShellDialogs::AskOpenPath(QWidget *parent, const TFileDialogSpec &spec) {
-  return RunFileDialog(parent, spec, QFileDialog::AcceptOpen, openDir_);
+QString TQtShellDialogs::AskOpenPath(QWidget *parent, const TFileDialogRequest &request) {
+  return RunFileDialog(parent, request, QFileDialog::AcceptOpen, openDir_);
 }
 
-QString TQtShellDialogs::AskSavePath(QWidget *parent, const TFileDialogSpec &spec) {
-  return RunFileDialog(parent, spec, QFileDialog::AcceptSave, saveDir_);
+QString TQtShellDialogs::AskSavePath(QWidget *parent, const TFileDialogRequest &request) {
+  return RunFileDialog(parent, request, QFileDialog::AcceptSave, saveDir_);
 }
 
 void TQtShellDialogs::ShowInformation(QWidget *parent, const QString &text) {

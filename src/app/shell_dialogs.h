@@ -8,7 +8,7 @@ class QWidget;
 
 // A file dialog's filter (Qt form: "Text (*.ext);;Other (*.x)"), default extension without the
 // dot, the file name proposed (no folder) and the folder it starts in (empty: the last one).
-struct TFileDialogSpec {
+struct TFileDialogRequest {
   QString filter;
   QString defaultSuffix;
   QString initialName;
@@ -21,9 +21,9 @@ class TShellDialogs {
 public:
   virtual ~TShellDialogs() = default;
   // The chosen file, or empty when the user cancels.
-  virtual QString AskOpenPath(QWidget *parent, const TFileDialogSpec &spec) = 0;
+  virtual QString AskOpenPath(QWidget *parent, const TFileDialogRequest &request) = 0;
   // The chosen file, or empty when the user cancels; asks before overwriting an existing file.
-  virtual QString AskSavePath(QWidget *parent, const TFileDialogSpec &spec) = 0;
+  virtual QString AskSavePath(QWidget *parent, const TFileDialogRequest &request) = 0;
   // Information box with an OK button.
   virtual void ShowInformation(QWidget *parent, const QString &text) = 0;
   // Error box with an OK button.
@@ -40,8 +40,8 @@ public:
 // the save dialog each start in the folder last used with it.
 class TQtShellDialogs : public TShellDialogs {
 public:
-  QString AskOpenPath(QWidget *parent, const TFileDialogSpec &spec) override;
-  QString AskSavePath(QWidget *parent, const TFileDialogSpec &spec) override;
+  QString AskOpenPath(QWidget *parent, const TFileDialogRequest &request) override;
+  QString AskSavePath(QWidget *parent, const TFileDialogRequest &request) override;
   void ShowInformation(QWidget *parent, const QString &text) override;
   void ShowError(QWidget *parent, const QString &text) override;
   bool AskYesNo(QWidget *parent, const QString &text) override;

@@ -17,15 +17,15 @@ public:
   TSaveChangesAnswer saveChanges = TSaveChangesAnswer::Cancel;
 
   // What was asked.
-  std::vector<TFileDialogSpec> openSpecs, saveSpecs;
+  std::vector<TFileDialogRequest> openSpecs, saveSpecs;
   QStringList informations, errors, questions, saveChangesQuestions, opened;
 
-  QString AskOpenPath(QWidget *, const TFileDialogSpec &spec) override {
-    openSpecs.push_back(spec);
+  QString AskOpenPath(QWidget *, const TFileDialogRequest &request) override {
+    openSpecs.push_back(request);
     return openPath;
   }
-  QString AskSavePath(QWidget *, const TFileDialogSpec &spec) override {
-    saveSpecs.push_back(spec);
+  QString AskSavePath(QWidget *, const TFileDialogRequest &request) override {
+    saveSpecs.push_back(request);
     return savePath;
   }
   void ShowInformation(QWidget *, const QString &text) override { informations << text; }
