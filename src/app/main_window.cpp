@@ -13,6 +13,7 @@
 #include "doc/markup.h"
 #include "draw/dxf_sheet.h"
 #include "ifc/ifc_model.h"
+#include "ifc/version.h"
 #include "input/fault.h"
 #include "input/file_io.h"
 #include "input/pzid_file.h"
@@ -524,17 +525,18 @@ void TMainForm::CmdIfc() {
 
 void TMainForm::CmdAbout() {
   dialogs_.ShowInformation(
-      this,
-      QStringLiteral("Talvoren 1.1\n"
-                     "AB konzolni potporni zid s posmičnim zubom\n"
-                     "Proračun GSN (EQU, GEO – PP3, STR, potres) i GSU (pukotine, položaj "
-                     "rezultante),\n"
-                     "izbor armature, nacrt i iskaz, ispis u Word (RTF s EMF slikama), izvoz DXF i "
-                     "IFC2X3.\n"
-                     "\n"
-                     "HRN EN 1990, HRN EN 1992-1-1, HRN EN 1997-1, HRN EN 1998-1, HRN EN 1998-5 s "
-                     "nacionalnim dodacima.\n"
-                     "Rezultate treba provjeriti odgovorni projektant."));
+      this, QStringLiteral("Talvoren ") + QString::fromUtf8(TalvorenVersion) +
+                QStringLiteral(
+                    "\n"
+                    "AB konzolni potporni zid s posmičnim zubom\n"
+                    "Proračun GSN (EQU, GEO – PP3, STR, potres) i GSU (pukotine, položaj "
+                    "rezultante),\n"
+                    "izbor armature, nacrt i iskaz, ispis u Word (RTF s EMF slikama), izvoz DXF i "
+                    "IFC2X3.\n"
+                    "\n"
+                    "HRN EN 1990, HRN EN 1992-1-1, HRN EN 1997-1, HRN EN 1998-1, HRN EN 1998-5 s "
+                    "nacionalnim dodacima.\n"
+                    "Rezultate treba provjeriti odgovorni projektant."));
 }
 
 void TMainForm::closeEvent(QCloseEvent *event) {

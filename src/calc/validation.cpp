@@ -1,7 +1,7 @@
 // The rules that the design input must meet before anything is calculated.
 #include "calc/validation.h"
 
-#include "calc/bar_selection.h"
+#include "calc/results.h"
 #include "doc/format.h"
 #include "doc/markup.h"
 

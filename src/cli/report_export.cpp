@@ -48,7 +48,8 @@ void ExportHtml(const std::string &folder, const TParamValues &params, const TRe
   std::filesystem::create_directories(folder, ec);
   if (ec || !std::filesystem::is_directory(folder))
     throw TFault("Mapa \"" + folder + "\" se ne može napraviti: " +
-                 (ec ? ec.message() : std::string("postoji datoteka tog naziva")) + ".");
+                 (ec ? SystemReason(ec.value()) : std::string("postoji datoteka tog naziva")) +
+                 ".");
   const std::string dir = folder.back() == '/' ? folder : folder + "/";
   std::string page;
   if (results.valid) {

@@ -40,10 +40,7 @@ constexpr std::array<TErrnoText, 16> ErrnoTexts{{
 static_assert(ErrnoTexts.size() == 16);
 
 std::string Reason() {
-  const int code = errno;
-  for (const TErrnoText &e : ErrnoTexts)
-    if (e.code == code) return e.text;
-  return "pogreška sustava br. " + std::to_string(code);
+  return SystemReason(errno);
 }
 
 bool WriteAll(int fd, const std::string &bytes) {
@@ -87,6 +84,12 @@ bool SyncFolder(const std::string &folder, std::string &why) {
 }
 
 } // namespace
+
+std::string SystemReason(int code) {
+  for (const TErrnoText &e : ErrnoTexts)
+    if (e.code == code) return e.text;
+  return "pogreška sustava br. " + std::to_string(code);
+}
 
 void WriteFileAtomically(const std::string &path, const std::string &bytes) {
   if (path.empty()) throw TFault("Datoteka se ne može zapisati: prazan naziv datoteke.");

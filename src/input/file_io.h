@@ -13,3 +13,7 @@ void WriteFileAtomically(const std::string &path, const std::string &bytes);
 
 // Reads the whole file; throws TFault naming the path when it cannot be read.
 std::string ReadWholeFile(const std::string &path);
+
+// The reason of a failed system call (an errno value) in Croatian, like every message of the
+// program; an error without a text of its own by its number.
+std::string SystemReason(int code);
