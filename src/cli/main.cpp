@@ -1,6 +1,9 @@
 // talvoren-cli: the wall computed in batch, for scripts and tests.
+#include "cli/batch_command.h"
 #include "cli/cli_options.h"
+#include "cli/exit_status.h"
 #include "cli/json_writer.h"
+#include "cli/optimize_command.h"
 #include "cli/summary.h"
 
 #include "calc/results.h"
@@ -26,12 +29,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int ExitAllOk = 0;
-constexpr int ExitCheckFailed = 1;
-constexpr int ExitInvalidInput = 2;
-constexpr int ExitFault = 3;
-constexpr int ExitUsage = 64;
 
 TLocalTime LocalTimeNow() {
   const std::time_t now = std::time(nullptr);
@@ -134,11 +131,13 @@ int main(int argc, char **argv) {
     return ExitUsage;
   }
   if (options.help) {
-    Print(stdout, CliUsage);
+    Print(stdout, std::string(CliUsage) + DesignUsage);
     return ExitAllOk;
   }
   try {
-    const int status = Run(options);
+    const int status = options.design.optimize ? RunOptimize(options)
+                       : options.design.batch  ? RunBatchCommand(options)
+                                               : Run(options);
     if (std::fflush(stdout) != 0) {
       Print(stderr, "talvoren-cli: standard output could not be written\n");
       return ExitFault;
