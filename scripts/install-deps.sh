@@ -1,17 +1,30 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build and the tests need, and the IFC checker's npm
-# package (web-ifc). Safe to run again.
+# Installs every Debian package the build and the tests need, and the npm packages of the IFC
+# checker (web-ifc) and the HTML checker (vnu-jar). Safe to run again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 PACKAGES=(
   cmake g++ make
   libgtest-dev libgmock-dev libbenchmark-dev
+  # Qt's GUI library for the canvas that draws the figures as bitmaps and measures the texts
+  # of the metafile pictures; the fonts that "Arial Narrow" and "Arial" resolve to.
+  qt6-base-dev fonts-liberation
+  # The program window: Qt Widgets (in qt6-base-dev), Qt WebEngine for the report page, and
+  # the Croatian texts of Qt's own dialogs.
+  qt6-webengine-dev qt6-translations-l10n
   # Readers written by others that the tests hand our files to: a browser for the report
   # page, a word processor and a PDF text extractor for the RTF report, a font for its pages,
   # a CAD library that audits and renders the DXF sheet (tools/dxf-check).
   chromium
   libreoffice-writer-nogui poppler-utils fonts-dejavu-core
   python3-ezdxf python3-matplotlib
+  # Java for the Nu HTML checker that validates the report page (tools/html-check).
+  default-jre-headless
+  # The desktop's checker of the program's desktop entry.
+  desktop-file-utils
+  # A virtual X display for running the program window by hand on a machine without one
+  # (xvfb-run); the window's tests need none (offscreen platform).
+  xvfb
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -34,10 +47,16 @@ if ! command -v npm >/dev/null 2>&1; then
   $SUDO apt-get install -y -q --no-install-recommends npm
 fi
 
-# The IFC checker (tools/ifc-check): web-ifc at the version of its lock file, installed again
-# only when the lock file changed.
-checker=tools/ifc-check
-if [ ! -f "$checker/node_modules/.package-lock.json" ] ||
-  [ "$checker/package-lock.json" -nt "$checker/node_modules/.package-lock.json" ]; then
-  (cd "$checker" && npm ci --no-audit --no-fund)
-fi
+# The IFC checker (tools/ifc-check, web-ifc) and the HTML checker (tools/html-check, vnu-jar)
+# at the versions of their lock files, installed again only when a lock file changed. The HTML
+# checker runs on the system's Java: its package's script that fetches a Java is not run.
+install_checker() {
+  local checker=$1
+  shift
+  if [ ! -f "$checker/node_modules/.package-lock.json" ] ||
+    [ "$checker/package-lock.json" -nt "$checker/node_modules/.package-lock.json" ]; then
+    (cd "$checker" && npm ci --no-audit --no-fund "$@")
+  fi
+}
+install_checker tools/ifc-check
+install_checker tools/html-check --ignore-scripts

@@ -8,14 +8,18 @@
 
 const char *const CliUsage =
     "usage: talvoren-cli [FILE.pzid] [--set KEY=VALUE]... [--json PATH|-] [--save PATH.pzid] "
-    "[--ifc PATH] [--dxf PATH] [--text]\n"
+    "[--ifc PATH] [--dxf PATH] [--html DIR] [--rtf PATH] [--text]\n"
     "  Starts from the default wall, reads FILE.pzid, applies each --set (keys as in the\n"
     "  parameter table, any case; decimal point or comma), computes and writes what is asked.\n"
     "  --ifc writes the IFC2X3 model of wall, footing and bars (only for valid input).\n"
     "  --dxf writes the DXF drawing sheet: geometry, reinforcement drawing and bar schedule\n"
     "  (only for valid input).\n"
-    "  Without --json, --save, --ifc, --dxf or --text it prints the summary: status line and\n"
-    "  check table.\n"
+    "  --html writes the report page DIR/proracun.html with its figure bitmaps beside it\n"
+    "  (for invalid input the page with the validation text).\n"
+    "  --rtf writes the Word report with the figures as metafile pictures (only for valid\n"
+    "  input).\n"
+    "  Without --json, --save, --ifc, --dxf, --html, --rtf or --text it prints the summary:\n"
+    "  status line and check table.\n"
     "  Exit status: 0 every check satisfied, 1 a check not satisfied, 2 invalid input,\n"
     "  3 an arithmetic or file fault, 64 a usage error.\n";
 
@@ -51,7 +55,8 @@ std::pair<int, double> ParseSet(std::string_view arg) {
 
 TCliOptions ParseCliOptions(const std::vector<std::string> &args) {
   TCliOptions o;
-  bool haveFile = false, haveJson = false, haveSave = false, haveIfc = false, haveDxf = false;
+  bool haveFile = false, haveJson = false, haveSave = false, haveIfc = false, haveDxf = false,
+       haveHtml = false, haveRtf = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string &arg = args[i];
     // "--name value" and "--name=value" are the same.
@@ -99,12 +104,20 @@ TCliOptions ParseCliOptions(const std::vector<std::string> &args) {
       haveDxf = true;
       o.dxf = value();
       if (o.dxf.empty()) throw TUsageError{"--dxf needs a path"};
+    } else if (name == "--html") {
+      if (haveHtml) throw TUsageError{"--html given twice"};
+      haveHtml = true;
+      o.html = value();
+      if (o.html.empty()) throw TUsageError{"--html needs a folder"};
+    } else if (name == "--rtf") {
+      if (haveRtf) throw TUsageError{"--rtf given twice"};
+      haveRtf = true;
+      o.rtf = value();
+      if (o.rtf.empty()) throw TUsageError{"--rtf needs a path"};
     } else if (name == "--text") {
       noValue();
       o.text = true;
     } else if (ParseDesignOption(name, value, noValue, o.design)) {
-    } else if (name == "--html" || name == "--rtf") {
-      throw TUsageError{name + " is not available yet in this build"};
     } else if (arg.size() > 1 && arg[0] == '-') {
       throw TUsageError{"unknown option \"" + arg + "\""};
     } else {

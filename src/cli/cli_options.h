@@ -13,6 +13,8 @@ struct TCliOptions {
   std::string json;                         // "-" for standard output; empty for none
   std::string save;                         // .pzid to write; empty for none
   std::string ifc;                          // IFC model to write; empty for none
+  std::string html;                         // folder of the report page; empty for none
+  std::string rtf;                          // Word report to write; empty for none
   std::string dxf;                          // DXF drawing sheet to write; empty for none
   bool text = false;                        // the report as plain text on standard output
   bool help = false;

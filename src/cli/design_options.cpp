@@ -144,7 +144,8 @@ bool ParseDesignOption(const std::string &name, const std::function<std::string(
 
 void CheckDesignOptions(TCliOptions &o) {
   TDesignOptions &d = o.design;
-  const bool otherOutput = !o.json.empty() || !o.ifc.empty() || !o.dxf.empty() || o.text;
+  const bool otherOutput = !o.json.empty() || !o.ifc.empty() || !o.dxf.empty() || !o.html.empty() ||
+                           !o.rtf.empty() || o.text;
   if (d.optimize && d.batch) throw TUsageError{"--optimize and --batch cannot be combined"};
   if (!d.optimize && (!d.vary.empty() || !d.fix.empty() || d.exhaustive))
     throw TUsageError{"--vary, --fix and --exhaustive need --optimize"};

@@ -4,6 +4,7 @@
 #include "cli/exit_status.h"
 #include "cli/json_writer.h"
 #include "cli/optimize_command.h"
+#include "cli/report_export.h"
 #include "cli/summary.h"
 
 #include "calc/results.h"
@@ -16,6 +17,8 @@
 #include "input/pzid_file.h"
 #include "report/compute.h"
 #include "report/plain_text.h"
+
+#include <QGuiApplication>
 
 #include <chrono>
 #include <cstdio>
@@ -71,10 +74,12 @@ int Run(const TCliOptions &o) {
   if (read) {
     for (const auto &[index, value] : o.sets)
       params[index] = value;
+    bool computed = true;
     try {
       ComputeAll(params, &doc, results);
     } catch (const TFault &f) {
       note(f);
+      computed = false;
     }
     // The parameter set is saved even when it cannot be computed, as the window's Save does.
     try {
@@ -95,6 +100,22 @@ int Run(const TCliOptions &o) {
     } catch (const TFault &f) {
       note(f);
     }
+    // The report page shows the validation text for invalid input, as the window's report
+    // page does; the Word report, like the window's Word command, needs valid input.
+    const bool html = !o.html.empty() && computed;
+    const bool rtf = !o.rtf.empty() && computed && results.valid;
+    std::unique_ptr<QGuiApplication> gui;
+    if ((html && results.valid) || rtf) gui = StartPictures();
+    try {
+      if (html) ExportHtml(o.html, params, results, doc);
+    } catch (const TFault &f) {
+      note(f);
+    }
+    try {
+      if (rtf) ExportRtf(o.rtf, params, results, doc);
+    } catch (const TFault &f) {
+      note(f);
+    }
   }
 
   if (!o.json.empty()) {
@@ -111,7 +132,8 @@ int Run(const TCliOptions &o) {
   }
   if (o.text) Print(stdout, DocToPlainText(doc));
   // The summary stands in for every other output.
-  if (o.json.empty() && !o.text && o.save.empty() && o.ifc.empty() && o.dxf.empty())
+  if (o.json.empty() && !o.text && o.save.empty() && o.ifc.empty() && o.dxf.empty() &&
+      o.html.empty() && o.rtf.empty())
     Print(stdout, SummaryText(results));
   if (!results.valid) {
     Print(stderr, results.error + "\n");

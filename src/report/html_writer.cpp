@@ -160,6 +160,15 @@ std::string HtmlRuns(std::string_view markup) {
   return out;
 }
 
+std::string HtmlErrorPage(std::string_view error) {
+  // The same head as the report page, so that the page is valid and its characters read the
+  // same; the message is text, never markup.
+  return "<!DOCTYPE html>\r\n<html><head><meta charset=\"windows-1250\"><title>Talvoren</title>"
+         "</head><body style=\"font-family:Arial\"><p style=\"color:#b2342b\"><b>" +
+         HtmlEscape(u"Proračun nije proveden:") + "</b> " + HtmlEscape(Utf8ToUtf16(error)) +
+         "</p></body></html>\r\n";
+}
+
 std::string WriteHtml(const TDoc &doc, const std::string &title,
                       const THtmlPictureProvider &picture) {
   std::vector<std::string> lines;

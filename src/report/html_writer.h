@@ -25,6 +25,10 @@ using THtmlPictureProvider =
 std::string WriteHtml(const TDoc &doc, const std::string &title,
                       const THtmlPictureProvider &picture = nullptr);
 
+// The page shown instead of the report when the input is invalid: "Proračun nije proveden:"
+// and the validation text (UTF-8, escaped), in red; lines joined and ended by CR LF.
+std::string HtmlErrorPage(std::string_view error);
+
 // The HTML of one markup text: every run escaped, wrapped in span (colour), b, sub or sup.
 std::string HtmlRuns(std::string_view markup);
 // Tab becomes a space, " & < > their references, other control characters are dropped,

@@ -101,6 +101,8 @@ TEST_F(DesignCli, UsageErrors) {
       {"--optimize --cost wood=3", "--cost needs concrete=P,steel=P,formwork=P"},
       {"--optimize --cost steel=-1", "--cost: a price cannot be negative"},
       {"--optimize --json -", "--optimize writes only --save"},
+      {"--optimize --rtf a.rtf", "--optimize writes only --save"},
+      {"--batch a.pzid --csv x.csv --html dir", "--batch writes only its table"},
       {"--optimize --batch a.pzid --csv x", "--optimize and --batch cannot be combined"},
       {"--optimize --threads 0", "--threads needs a whole number from 1 to 256"},
       {"--optimize --threads 1.5", "--threads needs a whole number from 1 to 256"},

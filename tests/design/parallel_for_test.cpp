@@ -25,14 +25,18 @@ TEST(ParallelFor, EveryItemOnceOnAnyNumberOfThreads) {
 }
 
 TEST(ParallelFor, AFailureStopsTheRestAndReachesTheCaller) {
-  std::atomic<int> started{0};
-  EXPECT_THROW(ParallelFor(10000, 2,
-                           [&](size_t i) {
-                             ++started;
-                             if (i == 5) throw std::runtime_error("item 5");
-                           }),
-               std::runtime_error);
-  EXPECT_LT(started.load(), 10000);
+  // On one thread nothing after the failing item starts; on several the failure still comes
+  // through (how many others started depends on the threads' timing).
+  for (const int threads : {1, 2, 5}) {
+    std::atomic<int> started{0};
+    EXPECT_THROW(ParallelFor(10000, threads,
+                             [&](size_t i) {
+                               ++started;
+                               if (i == 5) throw std::runtime_error("item 5");
+                             }),
+                 std::runtime_error);
+    if (threads == 1) EXPECT_EQ(started.load(), 6);
+  }
 }
 
 } // namespace

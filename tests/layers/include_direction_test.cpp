@@ -38,21 +38,59 @@ std::vector<std::string> UpwardIncludes(const fs::path &src) {
       if (!std::regex_search(line, m, include)) continue;
       const auto target = LayerRank().find(m[1].str());
       if (target != LayerRank().end() && target->second > own->second)
-        found.push_back(fs::relative(entry.path(), src).string() + ":" + std::to_string(n) +
-                        ": " + line);
+        found.push_back(fs::relative(entry.path(), src).string() + ":" + std::to_string(n) + ": " +
+                        line);
     }
+  }
+  return found;
+}
+
+// Every include of a Qt header in the core folders (the layers below qtcanvas), as "file:line".
+std::vector<std::string> QtIncludesInTheCore(const fs::path &src) {
+  const std::regex qt(R"(^\s*#\s*include\s*[<"](Qt\w*/)?Q[A-Z]\w*(\.h)?[>"])");
+  std::vector<std::string> found;
+  for (const auto &entry : fs::recursive_directory_iterator(src)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string ext = entry.path().extension().string();
+    if (ext != ".h" && ext != ".cpp") continue;
+    const auto own = LayerRank().find(fs::relative(entry.path(), src).begin()->string());
+    if (own == LayerRank().end() || own->second >= LayerRank().at("qtcanvas")) continue;
+    std::ifstream in(entry.path());
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n)
+      if (std::regex_search(line, qt))
+        found.push_back(fs::relative(entry.path(), src).string() + ":" + std::to_string(n));
   }
   return found;
 }
 
 } // namespace
 
+TEST(IncludeDirection, TheCoreNamesNoQt) {
+  const fs::path src = fs::path(TALVOREN_SOURCE_DIR) / "src";
+  std::string listing;
+  for (const std::string &s : QtIncludesInTheCore(src))
+    listing += s + "\n";
+  EXPECT_EQ(listing, "");
+
+  const fs::path root = fs::temp_directory_path() / "talvoren_layers_qt_test";
+  fs::remove_all(root);
+  fs::create_directories(root / "draw");
+  fs::create_directories(root / "qtcanvas");
+  std::ofstream(root / "draw" / "a.cpp") << "#include <vector>\n#include <QImage>\n";
+  std::ofstream(root / "qtcanvas" / "b.cpp") << "#include <QtGui/QPainter>\n";
+  const std::vector<std::string> found = QtIncludesInTheCore(root);
+  fs::remove_all(root);
+  EXPECT_EQ(found, std::vector<std::string>{"draw/a.cpp:2"});
+}
+
 TEST(IncludeDirection, NoIncludePointsUpTheLayers) {
   const fs::path src = fs::path(TALVOREN_SOURCE_DIR) / "src";
   ASSERT_TRUE(fs::is_directory(src / "calc"));
   const std::vector<std::string> up = UpwardIncludes(src);
   std::string listing;
-  for (const std::string &s : up) listing += s + "\n";
+  for (const std::string &s : up)
+    listing += s + "\n";
   EXPECT_TRUE(up.empty()) << listing;
 }
 

@@ -1,0 +1,150 @@
+// The program's one window: toolbar with the eight commands, the five pages, the status line;
+// it owns the parameter set, the results of the last recomputation and the report document.
+#pragma once
+
+#include "app/temp_folder.h"
+#include "calc/results.h"
+#include "doc/document.h"
+#include "draw/canvas_painter.h"
+#include "input/parameters.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPainter;
+class QPushButton;
+class QScrollArea;
+class QSplitter;
+class QTabBar;
+class QTabWidget;
+class QTableWidget;
+class QTimer;
+class TFigureView;
+class TLogoView;
+class TParamEditor;
+class TReportView;
+class TShellDialogs;
+
+// Pages of the window, in tab order.
+enum TPage { pgInput = 0, pgSummary = 1, pgReport = 2, pgDiagrams = 3, pgDrawing = 4 };
+
+// Figure cache slots: the input figure, the diagram and the reinforcement drawing.
+constexpr int FigureSlots = 3;
+
+// The window's caption without a file.
+extern const char *const MainCaption;
+
+class TMainForm : public QMainWindow {
+public:
+  // dialogs answers every dialog and message box and must outlive the window; without
+  // useWebView the report page is the rich-text view.
+  explicit TMainForm(TShellDialogs &dialogs, bool useWebView = true, QWidget *parent = nullptr);
+  ~TMainForm() override;
+
+  // The commands of the toolbar.
+  void CmdNew();
+  void CmdOpen();
+  // True when the parameter set was written.
+  bool CmdSave();
+  void CmdCalculate();
+  void CmdWord();
+  void CmdDxf();
+  void CmdIfc();
+  void CmdAbout();
+
+  // Reads the file into the parameter set and recomputes, as Open does after its dialog; a
+  // file that cannot be read shows its message and changes nothing. True when it was read.
+  bool OpenFile(const QString &path);
+
+  // Reads the editors, recomputes and refreshes the views. A fault of the calculation shows its
+  // message and keeps the results and views of the previous recomputation; false then.
+  bool Recompute();
+  // Refreshes every view from Results and Report.
+  void RefreshViews();
+  // Marks the three figure caches stale and repaints their views.
+  void InvalidateFigures();
+  // Rebuilds the report page when it is stale: the HTML page and its figure bitmaps in the
+  // private temporary folder, or the error page of invalid input.
+  void RefreshReport();
+  // Paints a figure view from its cache slot, rendering the figure when the slot is stale or
+  // the view's size changed.
+  void PaintFigure(TFigureView &view, QPainter &painter, int slot, bool interactive, int figure);
+
+  // True when the parameter set differs from the one last opened, saved or started with.
+  bool HasUnsavedEdits();
+  // Asks whether unsaved edits are to be saved first; false when the action is to be dropped.
+  bool ConfirmDiscardEdits();
+
+  // The temporary folder of the report page, with its trailing separator.
+  QString TempFolder() { return temp_.Path(); }
+
+  TParamValues Params{};
+  TResults Results;
+  TDoc Report;
+  QString FileName;
+  bool Updating = false;
+  // Click rectangles of the input figure as last drawn, in pixels of its view.
+  std::vector<THitRect> HitRects;
+  std::string EditKey;
+  std::array<QImage, FigureSlots> FigCache;
+  std::array<bool, FigureSlots> FigValid{};
+  bool ReportDirty = false;
+  int FigCounter = 0;
+  QImage Logo;
+
+  // Controls, for the editor and for tests.
+  QWidget *Toolbar = nullptr;
+  TLogoView *LogoView = nullptr;
+  std::array<QPushButton *, 8> Buttons{};
+  QTabWidget *Pages = nullptr;
+  QSplitter *InputSplitter = nullptr;
+  QScrollArea *InputPanel = nullptr;
+  TParamEditor *Editor = nullptr;
+  QWidget *FigurePanel = nullptr;
+  QTabBar *FigureTabs = nullptr;
+  TFigureView *InputView = nullptr;
+  QLabel *ErrorLabel = nullptr;
+  QLabel *HintLabel = nullptr;
+  QLineEdit *InPlaceEdit = nullptr;
+  QTableWidget *SummaryList = nullptr;
+  TReportView *ReportView = nullptr;
+  QComboBox *DiagramChoice = nullptr;
+  TFigureView *DiagramView = nullptr;
+  TFigureView *DrawingView = nullptr;
+  QTableWidget *ScheduleGrid = nullptr;
+  QLabel *StatusText = nullptr;
+  QTimer *EditTimer = nullptr;
+
+protected:
+  void closeEvent(QCloseEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+
+private:
+  void BuildLayout();
+  void BuildToolbar();
+  void BuildInputPage();
+  void BuildSummaryPage();
+  void BuildDiagramPage();
+  void BuildDrawingPage();
+  void UpdateTitle();
+  // Recomputes for an export; false (after the message) when there is nothing to export.
+  bool RecomputeForExport();
+  // The save dialog for an export; the chosen path or empty.
+  QString AskExportPath(const QString &filter, const QString &suffix, const QString &name);
+  // Runs a file or export step; a fault shows its message. False after a fault.
+  bool Guarded(const std::function<void()> &step);
+  void ShowFault(const std::string &message);
+
+  TShellDialogs &dialogs_;
+  TTempFolder temp_;
+  TParamValues savedParams_{};
+};

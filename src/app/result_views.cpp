@@ -1,0 +1,136 @@
+// The views filled from the results after every recomputation: error label, figure views,
+// summary list, report page, schedule grid and status line.
+#include "app/main_window.h"
+
+#include "app/dpi_aware.h"
+#include "app/figure_view.h"
+#include "app/report_view.h"
+#include "app/view_texts.h"
+#include "app/wait_cursor.h"
+#include "input/fault.h"
+#include "input/file_io.h"
+#include "qtcanvas/figure_pictures.h"
+#include "report/html_writer.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPainter>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString Q(const std::string &s) {
+  return QString::fromStdString(s);
+}
+
+// Fills a table's rows with the texts, replacing every row it had.
+template <size_t N>
+void FillTable(QTableWidget &table, const std::vector<std::array<std::string, N>> &rows) {
+  table.setRowCount(0);
+  table.setRowCount(int(rows.size()));
+  for (size_t r = 0; r < rows.size(); ++r)
+    for (size_t c = 0; c < N; ++c)
+      table.setItem(int(r), int(c), new QTableWidgetItem(Q(rows[r][c])));
+}
+
+} // namespace
+
+void TMainForm::RefreshViews() {
+  ErrorLabel->setText(Q(ErrorLabelText(Results)));
+  InvalidateFigures();
+
+  SummaryList->setUpdatesEnabled(false);
+  const std::vector<TSummaryRow> summary = SummaryRows(Results);
+  std::vector<std::array<std::string, 7>> cells;
+  cells.reserve(summary.size());
+  for (const TSummaryRow &row : summary)
+    cells.push_back(row.cells);
+  FillTable(*SummaryList, cells);
+  for (size_t r = 0; r < summary.size(); ++r)
+    if (summary[r].red)
+      for (int c = 0; c < SummaryList->columnCount(); ++c)
+        SummaryList->item(int(r), c)->setForeground(QColor(Qt::red));
+  SummaryList->setUpdatesEnabled(true);
+
+  ReportDirty = true;
+  if (Pages->currentIndex() == pgReport) RefreshReport();
+
+  FillTable(*ScheduleGrid, ScheduleGridRows(Params, Results));
+
+  StatusText->setText(Q(WindowStatusText(Results)));
+}
+
+void TMainForm::InvalidateFigures() {
+  FigValid.fill(false);
+  InputView->update();
+  DiagramView->update();
+  DrawingView->update();
+}
+
+void TMainForm::PaintFigure(TFigureView &view, QPainter &painter, int slot, bool interactive,
+                            int figure) {
+  // The bitmap has the view's size in device pixels: on a screen that Qt scales by a device
+  // pixel ratio the figure is drawn at the full resolution and the click rectangles are
+  // taken back to the view's pixels.
+  const qreal ratio = std::max<qreal>(view.devicePixelRatioF(), 1.0);
+  const int w = std::max(10, int(std::lround(view.width() * ratio)));
+  const int h = std::max(10, int(std::lround(view.height() * ratio)));
+  QImage &cache = FigCache[slot];
+  if (!(FigValid[slot] && cache.width() == w && cache.height() == h)) {
+    cache = QImage(w, h, QImage::Format_RGB32);
+    try {
+      std::vector<THitRect> hits;
+      RenderFigure(cache, figure, Params, Results, ScreenDpi() / 96.0 * ratio, interactive,
+                   interactive ? &hits : nullptr);
+      if (interactive) {
+        for (THitRect &r : hits) {
+          r.Left = int(r.Left / ratio), r.Top = int(r.Top / ratio);
+          r.Right = int(std::ceil(r.Right / ratio)), r.Bottom = int(std::ceil(r.Bottom / ratio));
+        }
+        HitRects = std::move(hits);
+      }
+      cache.setDevicePixelRatio(ratio);
+      FigValid[slot] = true;
+    } catch (const std::exception &) {
+      // A figure that cannot be drawn stays white; the fault was the calculation's to report.
+      cache = QImage(w, h, QImage::Format_RGB32);
+      cache.fill(Qt::white);
+      cache.setDevicePixelRatio(ratio);
+    }
+  }
+  painter.drawImage(0, 0, cache);
+}
+
+void TMainForm::RefreshReport() {
+  if (!ReportDirty) return;
+  ReportDirty = false;
+  const bool ok = Guarded([&] {
+    TWaitCursor wait;
+    const QString folder = TempFolder();
+    // Pictures of earlier builds go; the new names keep the web view from showing stale ones.
+    QDir dir(folder);
+    for (const QString &old : dir.entryList({QStringLiteral("fig_*.bmp")}, QDir::Files))
+      if (!dir.remove(old))
+        throw TFault("Datoteka \"" + dir.filePath(old).toStdString() + "\" se ne može obrisati.");
+    ++FigCounter;
+    std::string page;
+    if (Results.valid) {
+      const TFigureFiles files{folder.toStdString(), FigCounter, &Params, &Results,
+                               ScreenDpi() / 96.0 * ScreenPixelRatio()};
+      page = WriteHtml(Report, "Talvoren", [&](int figure, double w, double h) {
+        return FigureBitmapFile(files, figure, w, h);
+      });
+    } else {
+      page = ReportErrorPage(Results.error) + "\r\n";
+    }
+    const QString path = folder + "proracun.html";
+    WriteFileAtomically(path.toStdString(), page);
+    ReportView->LoadPage(path);
+  });
+  // A page that could not be written is built again when the page is next shown.
+  if (!ok) ReportDirty = true;
+}

@@ -1,0 +1,56 @@
+// The pictures of the figures: screen bitmaps drawn three times larger and reduced, BMP files
+// for the report page, metafile pictures for the Word report, and the logo.
+#pragma once
+
+#include "calc/results.h"
+#include "draw/canvas_painter.h"
+#include "input/parameters.h"
+#include "report/html_writer.h"
+
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+// Draws figure number figure into target at its size (W × H pixels, s screen pixels per
+// logical pixel): on a white bitmap of 3W × 3H with anti-aliased fonts, reduced by averaging
+// every 3 × 3 block. An interactive figure replaces *hits (when given) by its click
+// rectangles in target pixels.
+void RenderFigure(QImage &target, int figure, const TParamValues &params, const TResults &results,
+                  double s, bool interactive, std::vector<THitRect> *hits = nullptr);
+
+// A Windows BMP file (24 bits per pixel, rows bottom-up) of the image.
+std::string BmpFile(const QImage &image);
+
+// Where the report page's figure bitmaps go, and what they show. counter keeps the names of
+// successive report builds apart.
+struct TFigureFiles {
+  std::string folder; // with a trailing separator
+  int counter = 1;
+  const TParamValues *params = nullptr;
+  const TResults *results = nullptr;
+  double s = 1.0; // screen pixels per logical pixel
+};
+
+// The picture provider of the report page: "fig_" counter "_" figure ".bmp" written into the
+// folder (atomically), shown at 37.8 pixels per centimetre; the file holds s times as many.
+THtmlPicture FigureBitmapFile(const TFigureFiles &files, int figure, double widthCm,
+                              double heightCm);
+
+// The figure as an enhanced metafile of round(cm / 2.54 × 110) logical units a side.
+std::string FigureEmf(const TParamValues &params, const TResults &results, int figure,
+                      double widthCm, double heightCm);
+// The picture provider of the Word report: that metafile as an RTF picture group, or empty
+// when the metafile has no bytes.
+std::string FigureEmfPicture(const TParamValues &params, const TResults &results, int figure,
+                             double widthCm, double heightCm);
+
+// The PNG logo of the program's resources.
+std::string LogoPng();
+// The logo as an RTF picture group 0.75 cm high; empty when the resource is missing or broken.
+std::string LogoPicture();
+
+// The user's private temporary folder for the report page, "Talvoren/" in the runtime folder
+// (mode 0700), created when missing; with a trailing separator. Throws TFault when it cannot
+// be made.
+std::string TempFolder();

@@ -1,0 +1,197 @@
+// Figure bitmaps, metafile pictures, the logo and the private temporary folder.
+#include "qtcanvas/figure_pictures.h"
+
+#include "draw/emf_canvas.h"
+#include "report/compute.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TWall {
+  TParamValues params{};
+  TResults results;
+  TWall() {
+    LoadDefaults(params);
+    ComputeAll(params, nullptr, results);
+  }
+};
+
+uint32_t Le32(const std::string &s, size_t at) {
+  uint32_t v = 0;
+  for (int i = 3; i >= 0; --i)
+    v = (v << 8) | static_cast<unsigned char>(s.at(at + i));
+  return v;
+}
+
+std::string Slurp(const fs::path &p) {
+  std::ostringstream s;
+  s << std::ifstream(p, std::ios::binary).rdbuf();
+  return s.str();
+}
+
+} // namespace
+
+TEST(LogoPicture, ShowsTheLogoThreeQuartersOfACentimetreHigh) {
+  const std::string png = LogoPng();
+  ASSERT_GT(png.size(), 24u);
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+  // 552 × 120: 425 twips high, 552 · 425 / 120 = 1955 wide.
+  const std::string pict = LogoPicture();
+  const std::string head = "{\\pict\\pngblip\\picw552\\pich120\\pichgoal425\\picwgoal1955 ";
+  EXPECT_EQ(pict.rfind(head + "89504e47", 0), 0u);
+  EXPECT_EQ(pict.size(), head.size() + 2 * png.size() + 1); // all of it, then "}"
+}
+
+// Every click rectangle of the interactive geometry figure holds its link text, in the
+// bitmap's own pixels; the upright ones are wider than high, the upward ones higher than wide.
+TEST(RenderFigure, ClickRectanglesCoverTheLinkTexts) {
+  const TWall wall;
+  QImage img(605, 416, QImage::Format_RGB32);
+  std::vector<THitRect> hits = {{0, 0, 1, 1, "stale"}};
+  RenderFigure(img, 1, wall.params, wall.results, 1.0, true, &hits);
+  ASSERT_EQ(img.width(), 605);
+  std::set<std::string> keys;
+  for (const THitRect &r : hits) {
+    keys.insert(r.key);
+    EXPECT_GE(r.Left, 0) << r.key;
+    EXPECT_GE(r.Top, 0) << r.key;
+    EXPECT_LE(r.Right, 605) << r.key;
+    EXPECT_LE(r.Bottom, 416) << r.key;
+    int link = 0;
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < r.Right; ++x) {
+        const QRgb c = img.pixel(x, y);
+        // #2040C0 at full or partial coverage.
+        if (qBlue(c) > qRed(c) + 60 && qBlue(c) > qGreen(c) + 40) ++link;
+      }
+    EXPECT_GT(link, 15) << r.key;
+  }
+  EXPECT_EQ(keys, (std::set<std::string>{"b1", "tBot", "b3", "B", "tTop", "d1", "df", "h", "hf",
+                                         "d3", "beta", "L", "kbb", "kbt", "kh", "kx"}));
+  for (const THitRect &r : hits) {
+    if (r.key == "B") {
+      EXPECT_GT(r.Right - r.Left, r.Bottom - r.Top);
+    }
+    if (r.key == "h") {
+      EXPECT_GT(r.Bottom - r.Top, r.Right - r.Left);
+    }
+  }
+
+  // The same figure for the report: no keys, no link colour, the rectangles left alone.
+  QImage plain(605, 416, QImage::Format_RGB32);
+  RenderFigure(plain, 1, wall.params, wall.results, 1.0, false, &hits);
+  EXPECT_EQ(hits.size(), keys.size());
+  int link = 0, shades = 0;
+  std::set<int> greys;
+  for (int y = 0; y < 416; ++y)
+    for (int x = 0; x < 605; ++x) {
+      const QRgb c = plain.pixel(x, y);
+      if (qRed(c) == 0x20 && qGreen(c) == 0x40 && qBlue(c) == 0xC0) ++link;
+      if (qRed(c) == qGreen(c) && qGreen(c) == qBlue(c)) greys.insert(qRed(c));
+    }
+  EXPECT_EQ(link, 0);
+  // Averaging 3 × 3 device pixels smooths edges into many grey levels.
+  shades = static_cast<int>(greys.size());
+  EXPECT_GT(shades, 30);
+}
+
+TEST(RenderFigure, FiguresWithoutResultsStayWhite) {
+  TWall wall;
+  wall.results.valid = false;
+  QImage img(200, 150, QImage::Format_RGB32);
+  RenderFigure(img, 7, wall.params, wall.results, 1.0, false);
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      ASSERT_EQ(img.pixel(x, y), qRgb(255, 255, 255)) << x << ", " << y;
+}
+
+TEST(FigureBitmap, BmpFilesHold24BitRowsBottomUp) {
+  QImage img(5, 3, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  img.setPixel(0, 2, qRgb(10, 20, 30)); // bottom left: the first pixel of the file
+  img.setPixel(4, 0, qRgb(40, 50, 60)); // top right: the last one
+  const std::string bmp = BmpFile(img);
+  ASSERT_EQ(bmp.size(), 54u + 3 * 16); // rows of 15 bytes padded to 16
+  EXPECT_EQ(bmp.substr(0, 2), "BM");
+  EXPECT_EQ(Le32(bmp, 2), bmp.size());
+  EXPECT_EQ(Le32(bmp, 10), 54u);
+  EXPECT_EQ(Le32(bmp, 18), 5u);
+  EXPECT_EQ(Le32(bmp, 22), 3u);
+  EXPECT_EQ(Le32(bmp, 28) & 0xFFFF, 24u);
+  EXPECT_EQ(bmp.substr(54, 3), "\x1e\x14\x0a"); // blue, green, red
+  EXPECT_EQ(bmp.substr(54 + 32 + 12, 3), "\x3c\x32\x28");
+  const QImage back = QImage::fromData(reinterpret_cast<const uchar *>(bmp.data()),
+                                       static_cast<int>(bmp.size()), "BMP");
+  EXPECT_EQ(back.pixel(4, 0), qRgb(40, 50, 60));
+}
+
+// Figure 1 (16 × 11 cm) is shown at 605 × 416 pixels; its file holds s times as many.
+TEST(FigureBitmap, NamedByReportBuildAndFigureInTheFolder) {
+  const TWall wall;
+  const fs::path dir =
+      fs::temp_directory_path() / ("talvoren_bmp_" + std::to_string(std::random_device{}()));
+  fs::create_directories(dir);
+  for (const auto &[s, w, h] : {std::tuple{1.0, 605, 416}, std::tuple{1.5, 908, 624}}) {
+    const TFigureFiles files{dir.string() + "/", 2, &wall.params, &wall.results, s};
+    const THtmlPicture pic = FigureBitmapFile(files, 1, 16, 11);
+    EXPECT_EQ(pic.source, "fig_2_1.bmp");
+    EXPECT_EQ(pic.width, 605);
+    EXPECT_EQ(pic.height, 416);
+    const std::string bmp = Slurp(dir / "fig_2_1.bmp");
+    ASSERT_GT(bmp.size(), 54u);
+    EXPECT_EQ(Le32(bmp, 18), static_cast<uint32_t>(w)) << s;
+    EXPECT_EQ(Le32(bmp, 22), static_cast<uint32_t>(h)) << s;
+  }
+  fs::remove_all(dir);
+}
+
+// 16 × 11 cm: 693 × 476 units; picw and pich in hundredths of a millimetre, the goals in
+// twips; the metafile as lower-case hex, 64 bytes a line.
+TEST(FigureEmf, PictureGroupOfTheMetafile) {
+  const TWall wall;
+  const std::string emf = FigureEmf(wall.params, wall.results, 1, 16, 11);
+  ASSERT_GT(emf.size(), 1000u);
+  EXPECT_EQ(Le32(emf, 16), 692u); // bounds right
+  EXPECT_EQ(Le32(emf, 20), 475u);
+  EXPECT_EQ(Le32(emf, 48), emf.size());
+  const std::string pict = FigureEmfPicture(wall.params, wall.results, 1, 16, 11);
+  const std::string head = "{\\pict\\emfblip\\picw16000\\pich11000\\picwgoal9072\\pichgoal6237\r\n";
+  ASSERT_EQ(pict.rfind(head, 0), 0u);
+  const std::string first = pict.substr(head.size(), 130);
+  EXPECT_EQ(first.substr(0, 16), "010000006c000000"); // EMR_HEADER, 108 bytes
+  EXPECT_EQ(first.substr(128, 2), "\r\n");
+  size_t lines = 0;
+  for (size_t at = pict.find("\r\n", head.size()); at != std::string::npos;
+       at = pict.find("\r\n", at + 2))
+    ++lines;
+  EXPECT_EQ(lines, (emf.size() - 1) / 64);
+  EXPECT_EQ(pict.back(), '}');
+
+  // Every text of the figure is in it, as UTF-16: "B = 3,60" among them.
+  const std::u16string b = u"B = 3,60";
+  const std::string utf16(reinterpret_cast<const char *>(b.data()), 2 * b.size());
+  EXPECT_NE(emf.find(utf16), std::string::npos);
+}
+
+TEST(TempFolder, PrivateToTheUser) {
+  const std::string dir = TempFolder();
+  ASSERT_GE(dir.size(), 10u);
+  EXPECT_EQ(dir.substr(dir.size() - 9), "Talvoren/");
+  struct stat st {};
+  ASSERT_EQ(::stat(dir.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISDIR(st.st_mode));
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  EXPECT_EQ(TempFolder(), dir);
+}
