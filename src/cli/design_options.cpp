@@ -40,6 +40,28 @@ std::optional<double> Number(std::string text) {
   return NumberFromText(text);
 }
 
+// Why a --vary range cannot serve, for the command line.
+std::string RangeFaultText(const TFreeParam &p, TRangeFault fault) {
+  const std::string key = ParDefs[p.index].key;
+  switch (fault) {
+  case TRangeFault::None:
+    return "";
+  case TRangeFault::NotFinite:
+    return key + ": the range needs finite numbers";
+  case TRangeFault::StepNotPositive:
+    return key + ": the step must be positive";
+  case TRangeFault::MinAboveMax:
+    return key + ": the lower bound is above the upper bound";
+  case TRangeFault::TooManyValues:
+    return key + ": more than " + std::to_string(MaxGridValues) + " values; take a larger step";
+  case TRangeFault::ChoiceNotWhole:
+    return key + ": a choice takes whole option numbers";
+  case TRangeFault::ChoiceOutOfRange:
+    return key + ": options are 0 to " + std::to_string(ChoiceCount(p.index) - 1);
+  }
+  return key + ": not a range";
+}
+
 int Key(const std::string &option, const std::string &key) {
   const int index = FindParam(key);
   if (index < 0) throw TUsageError{option + ": unknown parameter key \"" + key + "\""};
@@ -72,8 +94,8 @@ TFreeParam ParseVary(const std::string &arg) {
   if (p.step == 0 && v.size() == 2)
     throw TUsageError{"--vary: " + std::string(ParDefs[p.index].key) + " needs a step (" + arg +
                       ":STEP)"};
-  const std::string why = CheckFreeParam(p);
-  if (!why.empty()) throw TUsageError{"--vary: " + why};
+  const TRangeFault fault = CheckFreeParam(p);
+  if (fault != TRangeFault::None) throw TUsageError{"--vary: " + RangeFaultText(p, fault)};
   return p;
 }
 

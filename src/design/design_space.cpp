@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int MaxValueCount = 100000;
-
 // Parameter numbers of the dimensions a search frees by default.
 constexpr int ParB1 = 4, ParB3 = 5, ParTTop = 1, ParTBot = 2, ParDf = 6, ParD1 = 7, ParD3 = 8;
 constexpr int ParUseKey = 9, ParKx = 10, ParKh = 11, ParKbt = 12, ParKbb = 13, ParH = 0;
@@ -40,21 +38,17 @@ int NearestIndex(const TFreeParam &p, double value) {
   return static_cast<int>(std::clamp(k, 0.0, static_cast<double>(ValueCount(p) - 1)));
 }
 
-std::string CheckFreeParam(const TFreeParam &p) {
-  const std::string key = ParDefs[p.index].key;
+TRangeFault CheckFreeParam(const TFreeParam &p) {
   if (!std::isfinite(p.min) || !std::isfinite(p.max) || !std::isfinite(p.step))
-    return key + ": the range needs finite numbers";
-  if (!(p.step > 0)) return key + ": the step must be positive";
-  if (p.min > p.max) return key + ": the lower bound is above the upper bound";
-  if ((p.max - p.min) / p.step >= MaxValueCount)
-    return key + ": more than " + std::to_string(MaxValueCount) + " values; take a larger step";
+    return TRangeFault::NotFinite;
+  if (!(p.step > 0)) return TRangeFault::StepNotPositive;
+  if (p.min > p.max) return TRangeFault::MinAboveMax;
+  if ((p.max - p.min) / p.step >= MaxGridValues) return TRangeFault::TooManyValues;
   if (ParDefs[p.index].kind == pkChoice) {
-    if (!IsWhole(p.min) || !IsWhole(p.max) || !IsWhole(p.step))
-      return key + ": a choice takes whole option numbers";
-    if (p.min < 0 || p.max > ChoiceCount(p.index) - 1)
-      return key + ": options are 0 to " + std::to_string(ChoiceCount(p.index) - 1);
+    if (!IsWhole(p.min) || !IsWhole(p.max) || !IsWhole(p.step)) return TRangeFault::ChoiceNotWhole;
+    if (p.min < 0 || p.max > ChoiceCount(p.index) - 1) return TRangeFault::ChoiceOutOfRange;
   }
-  return "";
+  return TRangeFault::None;
 }
 
 double DefaultStep(int index) {

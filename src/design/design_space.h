@@ -3,7 +3,6 @@
 
 #include "input/parameters.h"
 
-#include <string>
 #include <vector>
 
 // One free parameter: its values are min, min + step, ... up to max (a value that overshoots
@@ -23,10 +22,19 @@ double GridValue(const TFreeParam &p, int k);
 // The grid value nearest to value (NaN gives the first).
 int NearestIndex(const TFreeParam &p, double value);
 
-// Empty when p can serve as a free parameter; otherwise why not (English, for the command
-// line): step not positive, min above max, more than 100000 values, a choice outside its options
-// or not on whole numbers.
-std::string CheckFreeParam(const TFreeParam &p);
+// Why a range cannot serve as a free parameter.
+enum class TRangeFault {
+  None,
+  NotFinite,        // a bound or the step is not a finite number
+  StepNotPositive,  //
+  MinAboveMax,      //
+  TooManyValues,    // more than MaxGridValues
+  ChoiceNotWhole,   // a choice's bounds or step are not whole option numbers
+  ChoiceOutOfRange, // a choice's bounds lie outside its options
+};
+constexpr int MaxGridValues = 100000;
+
+TRangeFault CheckFreeParam(const TFreeParam &p);
 
 // The geometry that dimensioning frees by default, with ranges scaled by the wall height h:
 // toe b1 0 .. h, heel b3 0.05 .. 1.5 h, stem base tBot tTop .. tTop + 0.2 h, footing

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TEST(DesignSpace, GridValuesAreTheDecimalsTheFileWrites) {
@@ -23,22 +25,25 @@ TEST(DesignSpace, GridValuesAreTheDecimalsTheFileWrites) {
 }
 
 TEST(DesignSpace, RangesThatCannotServeAreRefusedWithTheReason) {
+  using enum TRangeFault;
   const struct {
     TFreeParam p;
-    const char *why;
+    TRangeFault fault;
   } cases[] = {
-      {Free("b1", 0, 1, 0), "b1: the step must be positive"},
-      {Free("b1", 0, 1, -0.1), "b1: the step must be positive"},
-      {Free("b3", 2, 1, 0.1), "b3: the lower bound is above the upper bound"},
-      {Free("h", 0, 1000, 0.001), "h: more than 100000 values; take a larger step"},
-      {Free("cls", 0.5, 3, 1), "cls: a choice takes whole option numbers"},
-      {Free("cls", 0, 7, 1), "cls: options are 0 to 6"},
-      {Free("useKey", -1, 1, 1), "useKey: options are 0 to 1"},
+      {Free("b1", 0, 1, 0), StepNotPositive},
+      {Free("b1", 0, 1, -0.1), StepNotPositive},
+      {Free("b1", 0, std::numeric_limits<double>::infinity(), 0.1), NotFinite},
+      {Free("b3", 2, 1, 0.1), MinAboveMax},
+      {Free("h", 0, 1000, 0.001), TooManyValues},
+      {Free("h", 0, 99.999, 0.001), None},
+      {Free("cls", 0.5, 3, 1), ChoiceNotWhole},
+      {Free("cls", 0, 7, 1), ChoiceOutOfRange},
+      {Free("useKey", -1, 1, 1), ChoiceOutOfRange},
+      {Free("cls", 0, 6, 2), None},
+      {Free("b1", 1, 1, 0.05), None},
   };
   for (const auto &c : cases)
-    EXPECT_EQ(CheckFreeParam(c.p), c.why);
-  EXPECT_EQ(CheckFreeParam(Free("cls", 0, 6, 2)), "");
-  EXPECT_EQ(CheckFreeParam(Free("b1", 1, 1, 0.05)), "");
+    EXPECT_EQ(CheckFreeParam(c.p), c.fault) << ParDefs[c.p.index].key << " " << c.p.max;
 }
 
 TEST(DesignSpace, DefaultFreeGeometryScalesWithTheWallHeight) {
@@ -60,7 +65,7 @@ TEST(DesignSpace, DefaultFreeGeometryScalesWithTheWallHeight) {
     EXPECT_DOUBLE_EQ(free[i].min, expected[i].min);
     EXPECT_DOUBLE_EQ(free[i].max, expected[i].max);
     EXPECT_EQ(ValueCount(free[i]), expected[i].count);
-    EXPECT_EQ(CheckFreeParam(free[i]), "");
+    EXPECT_EQ(CheckFreeParam(free[i]), TRangeFault::None);
   }
   // A base value above the range raises its upper bound; a lower wall has shorter ranges.
   TParamValues p = Defaults();
