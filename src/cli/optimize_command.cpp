@@ -3,9 +3,9 @@
 
 #include "cli/exit_status.h"
 #include "cli/progress_line.h"
+#include "design/design_changes.h"
 #include "design/optimizer.h"
 #include "doc/format.h"
-#include "doc/markup.h"
 #include "input/fault.h"
 #include "input/pzid_file.h"
 
@@ -17,32 +17,6 @@ namespace {
 
 void Print(std::FILE *stream, const std::string &text) {
   std::fwrite(text.data(), 1, text.size(), stream);
-}
-
-// A parameter value as the user typed it, with a decimal comma; a choice with its option.
-std::string ValueText(int index, double x) {
-  std::string s = FileNumber(x);
-  std::replace(s.begin(), s.end(), '.', ',');
-  if (ParDefs[index].kind == pkChoice)
-    return s + " (" + ChoiceText(index, static_cast<int>(x)) + ")";
-  const std::string unit = MarkupToPlain(ParDefs[index].unit);
-  return unit.empty() || unit == "–" ? s : s + " " + unit;
-}
-
-// The parameters in which a design differs from the input, "b1 = 2,35 m" each.
-std::vector<std::string> Changes(const TDesignSpace &space, const TParamValues &p) {
-  std::vector<std::string> out;
-  for (const TFreeParam &f : space.free)
-    if (p[f.index] != space.base[f.index])
-      out.push_back(std::string(ParDefs[f.index].key) + " = " + ValueText(f.index, p[f.index]));
-  return out;
-}
-
-std::string Joined(const std::vector<std::string> &items) {
-  std::string s;
-  for (const std::string &item : items)
-    s += (s.empty() ? "" : ", ") + item;
-  return s.empty() ? "bez promjena" : s;
 }
 
 std::string DesignText(const TDesignSpace &space, const TDesignPoint &d, const TPrices &prices) {
@@ -59,8 +33,8 @@ std::string DesignText(const TDesignSpace &space, const TDesignPoint &d, const T
     if (d.params[f.index] == space.base[f.index]) continue;
     any = true;
     s += "    " + std::string(ParDefs[f.index].key) + " = " +
-         ValueText(f.index, d.params[f.index]) + " (bilo " +
-         ValueText(f.index, space.base[f.index]) + ")\n";
+         ParamValueText(f.index, d.params[f.index]) + " (bilo " +
+         ParamValueText(f.index, space.base[f.index]) + ")\n";
   }
   if (!any) s += "    nijedan\n";
   return s;
@@ -133,7 +107,7 @@ int RunOptimize(const TCliOptions &o) {
     for (size_t i = 0; i < r.next.size(); ++i) {
       const TEvaluation &e = r.next[i].eval;
       out += "  " + std::to_string(i + 2) + ". " + F2(e.cost) + " €/m, eta_max = " + F3(e.etaMax) +
-             ": " + Joined(Changes(space, r.next[i].params)) + "\n";
+             ": " + ChangesText(space, r.next[i].params) + "\n";
     }
   } else if (r.anyValid) {
     status = ExitCheckFailed;

@@ -1,4 +1,5 @@
 // Grids of free parameters, the default free geometry and the one spelling of a design.
+#include "design/design_changes.h"
 #include "design/design_space.h"
 
 #include "design_fixture.h"
@@ -109,6 +110,21 @@ TEST(DesignSpace, WithoutKeyItsDimensionsCollapseAndKeepTheBaseValues) {
   EXPECT_EQ(held.keySwitch, -1);
   EXPECT_EQ(DistinctDesignCount(held), 3);
   EXPECT_EQ(Canonical(held, {1, 2}), (TGridPoint{1, -1}));
+}
+
+TEST(DesignSpace, ChangesInTheUsersWords) {
+  EXPECT_EQ(ParamValueText(Par("b1"), 2.35), "2,35 m");
+  EXPECT_EQ(ParamValueText(Par("useKey"), 0), "0 (ne)");
+  EXPECT_EQ(ParamValueText(Par("gc"), 25), "25 kN/m3");
+  EXPECT_EQ(ParamValueText(Par("gmc"), 1.5), "1,5");
+  const TDesignSpace space = MakeDesignSpace(
+      Defaults(), {Free("b1", 0, 2, 0.05), Free("useKey", 0, 1, 1), Free("b3", 1, 5, 0.05)});
+  TParamValues p = Defaults();
+  EXPECT_EQ(ChangesText(space, p), "bez promjena");
+  Set(p, "b3", 3.15);
+  Set(p, "useKey", 0);
+  Set(p, "h", 5); // not free: not listed
+  EXPECT_EQ(ChangesText(space, p), "useKey = 0 (ne), b3 = 3,15 m");
 }
 
 } // namespace
