@@ -37,9 +37,9 @@ std::vector<TGridRow> ScheduleGridRows(const TParamValues &params, const TResult
   // The names of the clamped choices, as in the report's title paragraph.
   const TWallInput in = BuildWallInput(params);
   TGridRow steel{}, concrete{}, formwork{};
-  steel[1] = "UKUPNO armatura " + std::string(SteelName(in.stl));
+  steel[1] = "UKUPNO armatura " + SteelName(in.stl);
   steel[8] = F2(r.steelMass);
-  concrete[1] = "Beton " + std::string(ConcreteClass(in.cls).name) + " [m3]";
+  concrete[1] = "Beton " + ConcreteName(in.cls) + " [m3]";
   concrete[8] = F2(r.concVol);
   formwork[1] = "Oplata [m2]";
   formwork[8] = F2(r.formwork);

@@ -7,9 +7,9 @@
 #include "calc/materials.h"
 #include "calc/results.h"
 #include "calc/section_design.h"
-#include "input/wall_input.h"
 #include "doc/document.h"
 #include "doc/format.h"
+#include "input/wall_input.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,6 +51,19 @@ TBarChoice SelectDiameter(int start, const TSectionData &sec, const TMaterial &m
   return TBarChoice{}; // Ø28/100, not found: the second pass reports the failure
 }
 
+void UseEnteredBars(const TWallInput &input, TResults &results) {
+  results.phS = input.phS;
+  results.phF = input.phF;
+  results.phU = input.phU;
+  results.phT = input.phT;
+  results.phH = input.phH;
+  results.phK = input.phK;
+  results.phD = input.phD;
+  results.sW = 1000.0 * input.sW;
+  results.sF = 1000.0 * input.sF;
+  results.sK = 1000.0 * input.sK;
+}
+
 void SelectReinforcement(const TWallInput &input, TResults &results) {
   const TMaterial mat = MaterialProps(input);
 
@@ -71,7 +84,7 @@ void SelectReinforcement(const TWallInput &input, TResults &results) {
   const double d4 = input.tBot - (input.phF / 2.0 + input.cnom) / 1000;
   const double need4 = std::max(RhoMin(mat) * d4 * 1e6, 0.001 * input.tBot * 1e6);
   int ph4 = input.phF;
-  double s4 = 100;
+  double s4 = TrialSpacings.back(); // also when no table diameter is tried
   bool found4 = false;
   for (const int dia : BarDiameters) {
     if (dia < input.phF) continue;

@@ -2,31 +2,29 @@
 // the opening of report section 11 that documents the choice.
 #pragma once
 
+#include "calc/results.h"
+
 #include <array>
 #include <string>
 #include <vector>
 
 struct TMaterial;
 struct TWallInput;
-struct TResults;
 struct TGeo;
 struct TSectionData;
 
-// Bar diameters in mm, ascending (also the index of TResults::massByDia).
-constexpr std::array<int, 10> BarDiameters = {8, 10, 12, 14, 16, 18, 20, 22, 25, 28};
-static_assert(BarDiameters.size() == 10);
 // Trial spacings in mm, in the order they are tried (largest first).
 constexpr std::array<int, 5> TrialSpacings = {200, 175, 150, 125, 100};
 static_assert(TrialSpacings.size() == 5);
 
 struct TSpacingChoice {
-  double s = 100; // mm
+  double s = TrialSpacings.back(); // mm
   bool found = false;
 };
 
 struct TBarChoice {
-  int dia = 28;
-  double s = 100; // mm
+  int dia = BarDiameters.back();
+  double s = TrialSpacings.back(); // mm
   bool found = false;
 };
 
@@ -38,6 +36,10 @@ TSpacingChoice EvalSpacings(const TSectionData &sec, int dia, const TMaterial &m
 // The smallest diameter >= start with a satisfying spacing; Ø28/100 and found = false if none.
 TBarChoice SelectDiameter(int start, const TSectionData &sec, const TMaterial &mat,
                           const TWallInput &input);
+
+// The entered bars in use: phS .. phD of results as entered, sW, sF, sK from m to mm. The driver
+// starts every recomputation with them; without `auto` they stay.
+void UseEnteredBars(const TWallInput &input, TResults &results);
 
 // Replaces phS .. phD and sW, sF, sK of results by the selection (between the two passes).
 void SelectReinforcement(const TWallInput &input, TResults &results);

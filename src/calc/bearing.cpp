@@ -7,14 +7,13 @@
 #include "calc/stability.h"
 #include "doc/document.h"
 #include "doc/format.h"
+#include "doc/utilisation.h"
 
 #include <cmath>
 #include <numbers>
 #include <string>
 
 namespace {
-
-constexpr double DegToRad = 0.017453292519943295769;
 
 struct TCombination {
   const char *name;
@@ -77,7 +76,7 @@ TBearingCheck BearingCheck(const TWallInput &in, const TGeo &geo) {
     const TBearing b =
         BearingCapacity(in.drn, in.gF, q, soil.cuF, soil.cF, soil.phiF, r.e, r.H, r.V, geo.B);
     const double Rd = b.R / in.R3;
-    const double eta = Rd > 0 ? r.V / Rd : 99;
+    const double eta = Rd > 0 ? r.V / Rd : NotEstablished;
     out.etaE[k] = etaE;
     if (Reporting()) {
       AddPara("\\bf Kombinacija: " + std::string(comb.name) + "\\bf ");

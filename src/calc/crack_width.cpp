@@ -8,9 +8,10 @@
 #include "calc/results.h"
 #include "calc/section_design.h"
 #include "calc/stability.h"
-#include "input/wall_input.h"
 #include "doc/document.h"
 #include "doc/format.h"
+#include "doc/utilisation.h"
+#include "input/wall_input.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +26,7 @@ TCrackResult CrackWidth(int dia, const TMaterial &mat, double phi, double c, dou
   r.sMm = 1000 * s;
   if (dMm <= 0 || As <= 0) {
     // No reinforcement inside the section: the crack width cannot be limited.
-    r.wk = 99;
+    r.wk = NotEstablished;
     return r;
   }
   // Neutral axis of the cracked section with the long-term modular ratio.
@@ -34,7 +35,7 @@ TCrackResult CrackWidth(int dia, const TMaterial &mat, double phi, double c, dou
   // Effective tension area, HRN EN 1992-1-1, 7.3.2(3).
   r.hcEff = std::min(hMm / 2, std::min((hMm - r.x) / 3, 2.5 * (hMm - dMm)));
   if (r.hcEff <= 0) {
-    r.wk = 99;
+    r.wk = NotEstablished;
     return r;
   }
   r.sigmaS = std::fabs(M) * 1e6 / (As * (dMm - r.x / 3));
@@ -60,7 +61,7 @@ void ReportCrack(const std::string &title, int dia, const TMaterial &mat, const 
     return;
   }
   const TCrackResult r = CrackWidth(dia, mat, input.crp, input.cnom, s, As, d, h, Mqp);
-  const double eta = input.wmax > 0 ? r.wk / input.wmax : 99;
+  const double eta = input.wmax > 0 ? r.wk / input.wmax : NotEstablished;
   AddEq("\\alpha_{e,eff} = E_s/(E_{cm}/(1+\\phi)) = " + F2(r.alphaEff) + " ; x = " + F1(r.x) +
         " mm ; \\sigma_s = M/(A_s(d – x/3)) = " + F1(r.sigmaS) + " MPa");
   AddEq("h_{c,ef} = min{2,5(h–d); (h–x)/3; h/2} = " + F1(r.hcEff) +
@@ -89,7 +90,7 @@ void ReportResultantCore(const TWallInput &input, const TGeo &geo) {
       ComputeWallActions(input, geo, CharacteristicSoil(input), 0, input.kappa, input.kType);
   const TResultant r = Resultant(act, QuasiPermanentFactors(input), geo, input);
   const double core = geo.B / 6;
-  const double eta = r.V > 0 ? std::fabs(r.e) / core : 99;
+  const double eta = r.V > 0 ? std::fabs(r.e) / core : NotEstablished;
 
   AddSubheading(
       "10.1 Položaj rezultante u odnosu na 1. jezgru presjeka – nazovistalna kombinacija");

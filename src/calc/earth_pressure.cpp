@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr double DegToRad = 0.017453292519943295769;
-
 double Sqr(double x) {
   return x * x;
 }

@@ -38,6 +38,7 @@ TGeo BuildGeo(const TWallInput &in) {
   g.H = in.df + in.h;
   g.xFT = in.b1;
   g.xBT = in.b1 + in.tTop;
+  // (β·π)/180 in this order: β·DegToRad differs from it in the last bit for some β.
   g.tanBeta = std::tan(in.beta * std::numbers::pi / 180);
   // Ground level at the heel end: the ground line starts at the top of the back face.
   g.Hv = g.H + (g.B - g.xBT) * g.tanBeta;

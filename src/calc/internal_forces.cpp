@@ -8,9 +8,9 @@
 #include "calc/section_design.h"
 #include "calc/seismic.h"
 #include "calc/stability.h"
-#include "input/wall_input.h"
 #include "doc/document.h"
 #include "doc/format.h"
+#include "input/wall_input.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +20,6 @@ TSectionData wallSec, toeSec, heelSec, keySec;
 
 namespace {
 
-constexpr double DegToRad = 0.017453292519943295769;
 constexpr int Strips = 300; // strips of the numerical integration of pressures and stresses
 
 } // namespace

@@ -11,12 +11,20 @@ const TConcreteClass &ConcreteClass(int cls) {
   return ConcreteClasses[std::clamp(cls, 0, int(ConcreteClasses.size()) - 1)];
 }
 
-const char *SteelName(int stl) {
-  return SteelNames[std::clamp(stl, 0, int(SteelNames.size()) - 1)];
-}
-
 const TExposureClass &ExposureClass(int exp) {
   return ExposureClasses[std::clamp(exp, 0, int(ExposureClasses.size()) - 1)];
+}
+
+std::string ConcreteName(int cls) {
+  return ChoiceText(pnCls, std::clamp(cls, 0, ChoiceCount(pnCls) - 1));
+}
+
+std::string SteelName(int stl) {
+  return ChoiceText(pnStl, std::clamp(stl, 0, ChoiceCount(pnStl) - 1));
+}
+
+std::string ExposureName(int exp) {
+  return ChoiceText(pnExp, std::clamp(exp, 0, ChoiceCount(pnExp) - 1));
 }
 
 TMaterial MaterialProps(const TWallInput &in) {
@@ -39,31 +47,43 @@ double RhoMin(const TMaterial &mat) {
 }
 
 TSoilParams CharacteristicSoil(const TWallInput &in) {
-  return {in.phiB, in.cB, in.phiF, in.cF, in.cuF, in.gB, in.gF};
+  return {.phiB = in.phiB,
+          .cB = in.cB,
+          .phiF = in.phiF,
+          .cF = in.cF,
+          .cuF = in.cuF,
+          .gB = in.gB,
+          .gF = in.gF};
 }
 
 TSoilParams EquSoil(const TWallInput &in) {
-  return {DesignAngle(in.Ephi, in.phiB), in.cB / in.Ephi, in.phiF, in.cF, in.cuF, in.gB, in.gF};
+  return {.phiB = DesignAngle(in.Ephi, in.phiB),
+          .cB = in.cB / in.Ephi,
+          .phiF = in.phiF,
+          .cF = in.cF,
+          .cuF = in.cuF,
+          .gB = in.gB,
+          .gF = in.gF};
 }
 
 TSoilParams GeoSoil(const TWallInput &in) {
-  return {DesignAngle(in.M2phi, in.phiB),
-          in.cB / in.M2c,
-          DesignAngle(in.M2phi, in.phiF),
-          in.cF / in.M2c,
-          in.cuF / in.M2cu,
-          in.gB,
-          in.gF};
+  return {.phiB = DesignAngle(in.M2phi, in.phiB),
+          .cB = in.cB / in.M2c,
+          .phiF = DesignAngle(in.M2phi, in.phiF),
+          .cF = in.cF / in.M2c,
+          .cuF = in.cuF / in.M2cu,
+          .gB = in.gB,
+          .gF = in.gF};
 }
 
 TSoilParams SeismicSoil(const TWallInput &in) {
-  return {DesignAngle(in.EMphi, in.phiB),
-          0,
-          DesignAngle(in.EMphi, in.phiF),
-          in.cF / in.M2c,
-          in.cuF / in.EMcu,
-          in.gB,
-          in.gF};
+  return {.phiB = DesignAngle(in.EMphi, in.phiB),
+          .cB = 0,
+          .phiF = DesignAngle(in.EMphi, in.phiF),
+          .cF = in.cF / in.M2c,
+          .cuF = in.cuF / in.EMcu,
+          .gB = in.gB,
+          .gF = in.gF};
 }
 
 TCover CoverCheck(const TWallInput &in, const TGeo &geo, const TResults &res) {
@@ -85,18 +105,17 @@ void MaterialsSection(const TWallInput &in, const TGeo &geo, const TResults &res
   const TCover cover = CoverCheck(in, geo, res);
   if (!Reporting()) return;
 
-  const TConcreteClass &conc = ConcreteClass(in.cls);
   const TExposureClass &ex = ExposureClass(in.exp);
-  const std::string exName = ex.name;
+  const std::string exName = ExposureName(in.exp);
   AddHeading("3. Gradiva");
-  AddPara("Beton " + std::string(conc.name) + ": f_{ck} = " + F0(mat.fck) +
+  AddPara("Beton " + ConcreteName(in.cls) + ": f_{ck} = " + F0(mat.fck) +
           " MPa, f_{ctm} = " + F1(mat.fctm) + " MPa, E_{cm} = " + F0(mat.Ecm) + " GPa" +
           Paren("HRN EN 1992-1-1, 3.1.2, Tablica 3.1"));
   AddEq("f_{cd} = \\alpha_{cc}\\cdot f_{ck}/\\gamma_c = 1,0\\cdot " + F0(mat.fck) + "/" +
         F2(in.gmc) + " = " + F2(mat.fcd) + " MPa" + Ref("HRN EN 1992-1-1, (3.15)") +
         Paren("HRN EN 1992-1-1/NA:2015, 2.12"));
-  AddPara("Armaturni čelik " + std::string(SteelName(in.stl)) +
-          ": f_{yk} = 500 MPa, E_s = 200 GPa" + Paren("HRN EN 1992-1-1, 3.2.2 i Prilog C"));
+  AddPara("Armaturni čelik " + SteelName(in.stl) + ": f_{yk} = 500 MPa, E_s = 200 GPa" +
+          Paren("HRN EN 1992-1-1, 3.2.2 i Prilog C"));
   AddEq("f_{yd} = f_{yk}/\\gamma_s = 500/" + F2(in.gms) + " = " + F1(mat.fyd) + " MPa" +
         Paren("HRN EN 1992-1-1, 3.2.7"));
   AddEq("Zaštitni sloj: razred izloženosti " + exName +

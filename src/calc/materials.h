@@ -9,52 +9,55 @@
 #include <array>
 #include <string>
 
-// Concrete classes by `cls` (HRN EN 1992-1-1, Table 3.1).
+// Concrete classes by `cls` (HRN EN 1992-1-1, Table 3.1); the names are the option texts of
+// `cls` in the parameter table.
 struct TConcreteClass {
-  const char *name;
   double fck, fctm, Ecm, fctk05; // MPa; Ecm in GPa
 };
 inline constexpr std::array<TConcreteClass, 7> ConcreteClasses = {{
-    {"C20/25", 20, 2.2, 30, 1.5},
-    {"C25/30", 25, 2.6, 31, 1.8},
-    {"C30/37", 30, 2.9, 33, 2.0},
-    {"C35/45", 35, 3.2, 34, 2.2},
-    {"C40/50", 40, 3.5, 35, 2.5},
-    {"C45/55", 45, 3.8, 36, 2.7},
-    {"C50/60", 50, 4.1, 37, 2.9},
+    {20, 2.2, 30, 1.5}, // C20/25
+    {25, 2.6, 31, 1.8}, // C25/30
+    {30, 2.9, 33, 2.0}, // C30/37
+    {35, 3.2, 34, 2.2}, // C35/45
+    {40, 3.5, 35, 2.5}, // C40/50
+    {45, 3.8, 36, 2.7}, // C45/55
+    {50, 4.1, 37, 2.9}, // C50/60
 }};
-static_assert(ConcreteClasses.size() == 7);
+static_assert(ConcreteClasses.size() == 7 &&
+              static_cast<int>(ConcreteClasses.size()) == ChoiceCount(pnCls));
 
-// Reinforcing steel by `stl`; all with f_yk = 500 MPa, E_s = 200 GPa.
-inline constexpr std::array<const char *, 3> SteelNames = {"B500A", "B500B", "B500C"};
-static_assert(SteelNames.size() == 3);
+// Reinforcing steel by `stl` (the option texts of `stl`): all with f_yk = 500 MPa, E_s = 200 GPa.
+static_assert(ChoiceCount(pnStl) == 3);
 
-// Exposure classes by `exp`: minimum cover for durability in structural class S4 (mm) and the
-// recommended crack width (mm) (HRN EN 1992-1-1, Tables 4.4N and 7.1N).
+// Exposure classes by `exp` (names: the option texts of `exp`): minimum cover for durability in
+// structural class S4 (mm) and the recommended crack width (mm) (HRN EN 1992-1-1, Tables 4.4N
+// and 7.1N).
 struct TExposureClass {
-  const char *name;
   int cMinDur;
   double wMaxRec;
 };
 inline constexpr std::array<TExposureClass, 11> ExposureClasses = {{
-    {"X0", 10, 0.4},
-    {"XC1", 15, 0.4},
-    {"XC2", 25, 0.3},
-    {"XC3", 25, 0.3},
-    {"XC4", 30, 0.3},
-    {"XD1", 35, 0.3},
-    {"XD2", 40, 0.3},
-    {"XD3", 45, 0.3},
-    {"XS1", 35, 0.3},
-    {"XS2", 40, 0.3},
-    {"XS3", 45, 0.3},
+    {10, 0.4}, // X0
+    {15, 0.4}, // XC1
+    {25, 0.3}, // XC2
+    {25, 0.3}, // XC3
+    {30, 0.3}, // XC4
+    {35, 0.3}, // XD1
+    {40, 0.3}, // XD2
+    {45, 0.3}, // XD3
+    {35, 0.3}, // XS1
+    {40, 0.3}, // XS2
+    {45, 0.3}, // XS3
 }};
-static_assert(ExposureClasses.size() == 11);
+static_assert(ExposureClasses.size() == 11 &&
+              static_cast<int>(ExposureClasses.size()) == ChoiceCount(pnExp));
 
-// Table rows for a choice value; out-of-range values are clamped to the table.
+// Table rows and names for a choice value; out-of-range values are clamped to the table.
 const TConcreteClass &ConcreteClass(int cls);
-const char *SteelName(int stl);
 const TExposureClass &ExposureClass(int exp);
+std::string ConcreteName(int cls);
+std::string SteelName(int stl);
+std::string ExposureName(int exp);
 
 // Design properties of concrete and steel; MPa unless said.
 struct TMaterial {

@@ -6,5 +6,12 @@ TResults *CurrentResults = nullptr;
 void AddCheck(const std::string &name, const std::string &combo, const std::string &unit, double Ed,
               double Rd, double eta, const std::string &clause, int decimals) {
   if (!CurrentResults) return;
-  CurrentResults->checks.push_back(TCheck{name, combo, unit, clause, Ed, Rd, eta, decimals});
+  CurrentResults->checks.push_back(TCheck{.name = name,
+                                          .combo = combo,
+                                          .unit = unit,
+                                          .clause = clause,
+                                          .Ed = Ed,
+                                          .Rd = Rd,
+                                          .eta = eta,
+                                          .decimals = decimals});
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calc/geometry.h"
+#include "doc/utilisation.h"
 
 #include <array>
 #include <string>
@@ -14,6 +15,11 @@ struct TCheck {
   double Ed = 0, Rd = 0, eta = 0;
   int decimals = 0;
 };
+
+// Bar diameters in mm, ascending: the diameters the selection tries and the order of
+// TResults::massByDia.
+inline constexpr std::array<int, 10> BarDiameters = {8, 10, 12, 14, 16, 18, 20, 22, 25, 28};
+static_assert(BarDiameters.size() == 10);
 
 // One shaped bar mark.
 struct TBar {
@@ -37,12 +43,6 @@ struct TSchedRow {
   double mass = 0;     // kg
   std::string desc, shapeName;
 };
-
-// A check row passes when its utilisation is at most this (everywhere the same).
-constexpr double EtaLimit = 1.0001;
-inline bool CheckOk(double eta) {
-  return eta <= EtaLimit;
-}
 
 struct TResults {
   bool valid = false;
@@ -76,7 +76,7 @@ struct TResults {
   // Schedule and quantities.
   std::vector<TSchedRow> sched;
   double steelMass = 0, steelPerM = 0;
-  std::array<double, 10> massByDia{}; // diameters 8, 10, 12, 14, 16, 18, 20, 22, 25, 28
+  std::array<double, BarDiameters.size()> massByDia{}; // kg, by the diameters of BarDiameters
   double concVol = 0, concPerM = 0, formwork = 0, concArea = 0;
   // Governing design moments.
   double MEdWall = 0, MEdToe = 0, MEdHeel = 0, MEdKey = 0;

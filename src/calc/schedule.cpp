@@ -73,8 +73,8 @@ void BuildSchedule(const TWallInput &in, const TGeo &geo, TResults &res) {
   res.massByDia.fill(0);
   for (const TSchedRow &row : res.sched) {
     res.steelMass += row.mass;
-    for (size_t k = 0; k < ScheduleDiameters.size(); ++k)
-      if (row.dia == ScheduleDiameters[k]) res.massByDia[k] += row.mass;
+    for (size_t k = 0; k < BarDiameters.size(); ++k)
+      if (row.dia == BarDiameters[k]) res.massByDia[k] += row.mass;
   }
   res.steelPerM = res.steelMass / L;
 
@@ -99,7 +99,7 @@ double BlindingPerM(const TGeo &geo) {
 
 void ReportSchedule(const TWallInput &in, const TGeo &geo, const TResults &res) {
   if (!Reporting()) return;
-  const std::string concrete = ConcreteClass(in.cls).name, steel = SteelName(in.stl);
+  const std::string concrete = ConcreteName(in.cls), steel = SteelName(in.stl);
   const double L = in.L;
 
   AddHeading("12. Nacrt armature");
@@ -120,9 +120,9 @@ void ReportSchedule(const TWallInput &in, const TGeo &geo, const TResults &res) 
   EndTable();
 
   BeginTable("Promjer\tMasa [kg]\tMasa po m zida [kg/m]");
-  for (size_t k = 0; k < ScheduleDiameters.size(); ++k)
+  for (size_t k = 0; k < BarDiameters.size(); ++k)
     if (res.massByDia[k] > 0)
-      AddRow("\\O" + std::to_string(ScheduleDiameters[k]) + "\t" + F2(res.massByDia[k]) + "\t" +
+      AddRow("\\O" + std::to_string(BarDiameters[k]) + "\t" + F2(res.massByDia[k]) + "\t" +
              F2(res.massByDia[k] / L));
   EndTable();
 

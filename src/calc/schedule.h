@@ -6,12 +6,7 @@
 #include "calc/results.h"
 #include "input/wall_input.h"
 
-#include <array>
 #include <string>
-
-// Bar diameters in mm; the order of TResults::massByDia.
-constexpr std::array<int, 10> ScheduleDiameters = {8, 10, 12, 14, 16, 18, 20, 22, 25, 28};
-static_assert(ScheduleDiameters.size() == 10);
 
 // Appends one schedule row; its total length (m) and mass (0,00617 dia^2 kg/m) follow.
 void AddSchedRow(TResults &res, int mark, int dia, int lenCm, const std::string &shapeName,

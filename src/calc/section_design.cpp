@@ -4,9 +4,10 @@
 
 #include "calc/materials.h"
 #include "calc/results.h"
-#include "input/wall_input.h"
 #include "doc/document.h"
 #include "doc/format.h"
+#include "doc/utilisation.h"
+#include "input/wall_input.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +36,7 @@ TBendResult DesignBending(const TMaterial &mat, double d, double h, double MEd) 
   r.xi = (0.8 - std::sqrt(root)) / 0.64;
   r.z = d * (1 - 0.4 * r.xi);
   r.AsReq = M / (r.z * (mat.fyd * 1000)) * 1e6;
-  r.AsMin = d * std::max(0.0013, 0.26 * mat.fctm / mat.fyk) * 1e6;
+  r.AsMin = d * RhoMin(mat) * 1e6;
   r.AsNeed = std::max(r.AsMin, r.AsReq);
   r.overLimit = r.mu > MuLimit;
   return r;
@@ -60,8 +61,8 @@ void ReportSectionDesign(const std::string &title, int dia, const TMaterial &mat
                          double d, double h, double VEd, double MEd) {
   const TBendResult bend = DesignBending(mat, d, h, MEd);
   const TShearResult shear = ShearResistance(mat, input.gmc, d, AsProv);
-  const double etaB = bend.overLimit ? 9.99 : (AsProv > 0 ? bend.AsNeed / AsProv : 99);
-  const double etaV = shear.VRdc > 0 ? std::fabs(VEd) / shear.VRdc : 99;
+  const double etaB = bend.overLimit ? 9.99 : (AsProv > 0 ? bend.AsNeed / AsProv : NotEstablished);
+  const double etaV = shear.VRdc > 0 ? std::fabs(VEd) / shear.VRdc : NotEstablished;
 
   AddPara("\\bf " + title + "\\bf : h = " + F3(h) + " m, d = h – c_{nom} – \\O/2 = " + F3(h) +
           " – " + F3(input.cnom / 1000) + " – " + F3(dia / 2000.0) + " = " + F3(d) + " m");

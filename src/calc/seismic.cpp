@@ -7,18 +7,15 @@
 #include "calc/materials.h"
 #include "calc/results.h"
 #include "calc/seismic_bearing.h"
-#include "input/parameters.h"
 #include "doc/document.h"
 #include "doc/format.h"
+#include "doc/utilisation.h"
+#include "input/parameters.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
-
-constexpr double DegToRad = std::numbers::pi / 180;
-constexpr double NotEstablished = 99;
 
 // Passive resistance of the soil in front of the wall or the sliding block, with the seismic
 // coefficient K_pE (HRN EN 1998-5, (E.4)); undrained: gamma z vf + 2 c_u.
@@ -140,9 +137,8 @@ std::string Combo(const std::string &caseText) {
 void WriteSection(const TWallInput &in, const TGeo &geo, const TSeismic &s) {
   AddHeading("8. Potresna proračunska situacija" + Paren("HRN EN 1998-5, 7.3 i Dodaci E i F"));
   AddEq("a_g = \\gamma_I\\cdot a_{gR} = " + F2(in.gI) + "\\cdot " + F3(in.agR) + "g = " + F3(s.ag) +
-        "g" + Paren("HRN EN 1998-1, 3.2.1(3)") + " ; tip temeljnog tla " +
-        ChoiceText(FindParam("gt"), in.gt) + " ; r = " + F1(in.r) +
-        Paren("HRN EN 1998-5, Tablica 7.1"));
+        "g" + Paren("HRN EN 1998-1, 3.2.1(3)") + " ; tip temeljnog tla " + ChoiceText(pnGt, in.gt) +
+        " ; r = " + F1(in.r) + Paren("HRN EN 1998-5, Tablica 7.1"));
   AddPara("Prema HRN EN 1998-1/NA:2011/A1:2021 proračun se provodi za elastične spektre tipa 1 i "
           "tipa 2. Kombinacija G + A_{Ed} + \\psi_2\\cdot Q" +
           Ref("HRN EN 1990, (6.12b)") + "; \\gamma_G = \\gamma_Q = 1,0; \\gamma_{\\phi`} = " +
@@ -276,7 +272,7 @@ TSeismic ComputeSeismic(const TWallInput &in, const TGeo &geo, double z) {
   s.W = s.Wc + s.Ws + s.Wf + s.QG + s.Vtop;
 
   double bestSlide = -1, bestEcc = -1, bestBear = -1;
-  const int gt = std::clamp(in.gt, 0, 4);
+  const int gt = std::clamp(in.gt, 0, ChoiceCount(pnGt) - 1);
   for (int type = 1; type <= 2; ++type) {
     const TSpectrumParams &sp = SpectrumParams[static_cast<size_t>(type - 1)];
     const double S = sp.S[static_cast<size_t>(gt)];

@@ -21,6 +21,8 @@ constexpr std::array<TSpectrumParams, 2> SpectrumParams = {{
     {{1.0, 1.35, 1.5, 1.8, 1.6}, 0.45},  // type 2
 }};
 static_assert(SpectrumParams.size() == 2);
+// One soil factor per ground type (the options of `gt`).
+static_assert(static_cast<int>(SpectrumParams[0].S.size()) == ChoiceCount(pnGt));
 
 // One seismic case: spectrum type 1 or 2 and one sign of the vertical coefficient.
 struct TSeismicCase {
@@ -41,7 +43,7 @@ struct TSeismicCase {
   double Rp = 0;             // mobilised passive resistance eta_p E_pE
   double HdS = 0, Rd = 0;    // sliding: driving force and resistance without Rp
   double etaSlide = 0, etaE = 0, Phi = 0;
-  bool lifted = false; // V_d <= 0: the three checks fail (99)
+  bool lifted = false; // V_d <= 0: the three checks fail (NotEstablished)
   std::string text;    // "spektar tipa 1" [", k_v dolje" | ", k_v gore"]
 };
 

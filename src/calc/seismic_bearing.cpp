@@ -28,6 +28,7 @@ TSeismicBearing SeismicBearing(const TWallInput &in, double S, double ag, double
   } else {
     // Frictional soil: soil inertia (F.5) and the ultimate centred load (F.3); the cohesion
     // is left out (on the safe side).
+    // (φ·π)/180 in this order: φ·DegToRad differs from it in the last bit for some φ.
     const double tanPhi = std::tan(phi * pi / 180);
     if (!(tanPhi > 0)) return r; // no friction: the frictional form does not apply
     r.F = ag / tanPhi;

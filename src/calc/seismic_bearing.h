@@ -1,6 +1,7 @@
 // Bearing capacity of the strip footing in the seismic situation (HRN EN 1998-5, Annex F).
 #pragma once
 
+#include "doc/utilisation.h"
 #include "input/wall_input.h"
 
 #include <array>
@@ -20,10 +21,10 @@ static_assert(AnnexFParams.size() == 2);
 constexpr double SeismicGammaRd = 1.0;
 
 struct TSeismicBearing {
-  bool ok = false; // false: a limit of Annex F is exceeded, the caller uses Phi = 99
-  double Phi = 99; // left-hand side of (F.2)
-  double F = 0;    // normalised soil inertia force
-  double Nmax = 0; // ultimate vertical load under a centred vertical force, kN/m
+  bool ok = false; // false: a limit of Annex F is exceeded, the caller uses Phi = NotEstablished
+  double Phi = NotEstablished; // left-hand side of (F.2)
+  double F = 0;                // normalised soil inertia force
+  double Nmax = 0;             // ultimate vertical load under a centred vertical force, kN/m
 };
 
 // Left-hand side of (F.2) for soil factor S, ground acceleration ag (g), design undrained

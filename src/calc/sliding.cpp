@@ -7,14 +7,13 @@
 #include "calc/stability.h"
 #include "doc/document.h"
 #include "doc/format.h"
+#include "doc/utilisation.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 namespace {
-
-constexpr double DegToRad = 0.017453292519943295769;
 
 // The soil between the footing base and the plane through the key bottom moves with the wall;
 // the earth pressure acts on the fictitious plane extended down to the sliding plane.
@@ -50,7 +49,7 @@ TSliding SlidingWithKey(const TWallInput &in, const TGeo &geo, TResults &res) {
   // Soil-on-soil sliding: HRN EN 1997-1, (6.4a) undrained, (6.3a) drained.
   s.Rd = in.drn ? geo.B * soil.cuF / in.R3 : s.VdEff * std::tan(soil.phiF * DegToRad) / in.R3;
   s.Rpd = in.etaP * s.Ep / in.R3;
-  s.eta = s.Rd + s.Rpd > 0 ? s.Hd / (s.Rd + s.Rpd) : 99;
+  s.eta = s.Rd + s.Rpd > 0 ? s.Hd / (s.Rd + s.Rpd) : NotEstablished;
   res.slideHd = s.Hd;
   res.slideRpd = s.Rpd;
   res.slideRd = s.Rd;
@@ -112,7 +111,7 @@ TSliding SlidingOnBase(const TWallInput &in, const TGeo &geo) {
     s.Rd = std::tan(deltaD * DegToRad) * s.Vd / in.R3;
   }
   s.Rpd = in.usePas && act.EpMob > 0 ? act.EpMob / in.R3 : 0;
-  s.eta = s.Rd + s.Rpd > 0 ? HdCut / (s.Rd + s.Rpd) : 99;
+  s.eta = s.Rd + s.Rpd > 0 ? HdCut / (s.Rd + s.Rpd) : NotEstablished;
   if (!Reporting()) return s;
 
   AddSubheading("7.2 Klizanje po temeljnoj plohi" + Paren("HRN EN 1997-1, 6.5.3"));

@@ -4,27 +4,74 @@
 
 #include "doc/document.h"
 #include "doc/format.h"
+#include "doc/utilisation.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 TLoadFactors CharacteristicFactors() {
-  return {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  return {.fWc = 1,
+          .fWs = 1,
+          .fWf = 1,
+          .fQG = 1,
+          .fQQ = 1,
+          .fEvG = 1,
+          .fEvQ = 1,
+          .fVq = 1,
+          .fVg = 1,
+          .fEhG = 1,
+          .fEhQ = 1,
+          .fHq = 1,
+          .fHg = 1};
 }
 
 TLoadFactors MaxVFactors(const TWallInput &in) {
-  return {in.A1G, in.A2G, in.A2G, in.A2G, in.A2Q, in.A2G, in.A2Q,
-          in.A1Q, in.A1G, in.A2G, in.A2Q, in.A1Q, in.A1G};
+  return {.fWc = in.A1G,
+          .fWs = in.A2G,
+          .fWf = in.A2G,
+          .fQG = in.A2G,
+          .fQQ = in.A2Q,
+          .fEvG = in.A2G,
+          .fEvQ = in.A2Q,
+          .fVq = in.A1Q,
+          .fVg = in.A1G,
+          .fEhG = in.A2G,
+          .fEhQ = in.A2Q,
+          .fHq = in.A1Q,
+          .fHg = in.A1G};
 }
 
 TLoadFactors MinVFactors(const TWallInput &in) {
-  return {in.A1Gf, in.A2Gf, in.A2Gf, in.A2Gf, 0,      in.A2G, 0,
-          0,       in.A1Gf, in.A2G,  in.A2Q,  in.A1Q, in.A1G};
+  return {.fWc = in.A1Gf,
+          .fWs = in.A2Gf,
+          .fWf = in.A2Gf,
+          .fQG = in.A2Gf,
+          .fQQ = 0,
+          .fEvG = in.A2G,
+          .fEvQ = 0,
+          .fVq = 0,
+          .fVg = in.A1Gf,
+          .fEhG = in.A2G,
+          .fEhQ = in.A2Q,
+          .fHq = in.A1Q,
+          .fHg = in.A1G};
 }
 
 TLoadFactors QuasiPermanentFactors(const TWallInput &in) {
-  return {1, 1, 1, 1, in.psi2, 1, in.psi2, in.psi2, 1, 1, in.psi2, in.psi2, 1};
+  return {.fWc = 1,
+          .fWs = 1,
+          .fWf = 1,
+          .fQG = 1,
+          .fQQ = in.psi2,
+          .fEvG = 1,
+          .fEvQ = in.psi2,
+          .fVq = in.psi2,
+          .fVg = 1,
+          .fEhG = 1,
+          .fEhQ = in.psi2,
+          .fHq = in.psi2,
+          .fHg = 1};
 }
 
 TResultant Resultant(const TWallActions &a, const TLoadFactors &f, const TGeo &geo,
@@ -87,7 +134,7 @@ TOverturning OverturningCheck(const TWallInput &in, const TWallActions &a, const
       (a.Wc * a.xc + a.Ws * a.xs + a.Wf * a.xf + a.QG * a.xq + in.Vg * geo.xTop + a.EvG * geo.B) *
       in.EGs;
   // No stabilising moment: the verification cannot be established.
-  o.eta = o.Estb > 0 ? o.Edst / o.Estb : 99;
+  o.eta = o.Estb > 0 ? o.Edst / o.Estb : NotEstablished;
   return o;
 }
 

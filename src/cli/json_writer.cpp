@@ -1,9 +1,10 @@
 // JSON text of the results record, written field by field in declaration order.
 #include "cli/json_writer.h"
 
+#include "doc/codepage.h"
+
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 
 namespace {
 
@@ -90,37 +91,6 @@ private:
   bool afterKey_ = false;
 };
 
-// Length of the valid UTF-8 sequence starting at s[i], or 0 when it is not one (overlong
-// forms, surrogates and code points above U+10FFFF are not valid).
-size_t Utf8Length(std::string_view s, size_t i) {
-  const auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char c = b(i);
-  if (c < 0x80) return 1;
-  size_t n;
-  uint32_t cp;
-  if (c >= 0xC2 && c <= 0xDF) {
-    n = 2;
-    cp = c & 0x1F;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    n = 3;
-    cp = c & 0x0F;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    n = 4;
-    cp = c & 0x07;
-  } else {
-    return 0;
-  }
-  if (i + n > s.size()) return 0;
-  for (size_t k = 1; k < n; ++k) {
-    if ((b(i + k) & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (b(i + k) & 0x3F);
-  }
-  if ((n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000) || cp > 0x10FFFF ||
-      (cp >= 0xD800 && cp <= 0xDFFF))
-    return 0;
-  return n;
-}
-
 void WriteTGeo(TJson &j, const TGeo &g) {
   j.BeginObject();
   j.Member("xF", g.xF);
@@ -202,7 +172,7 @@ std::string JsonString(std::string_view text) {
   for (size_t i = 0; i < text.size();) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c >= 0x80) {
-      const size_t n = Utf8Length(text, i);
+      const size_t n = Utf8SequenceLength(text, i);
       if (n == 0) {
         out += "\\ufffd";
         ++i;

@@ -19,13 +19,10 @@ unsigned char WideCharToAnsi(char32_t code) {
   return 0;
 }
 
-char32_t DecodeUtf8At(std::string_view text, size_t &pos) {
+size_t Utf8SequenceLength(std::string_view text, size_t pos) {
   const auto byteAt = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char b0 = byteAt(pos);
-  if (b0 < 0x80) {
-    ++pos;
-    return b0;
-  }
+  if (b0 < 0x80) return 1;
   // Length and the allowed range of the second byte (excludes overlong forms, surrogates and
   // code points above U+10FFFF).
   size_t len = 0;
@@ -41,16 +38,21 @@ char32_t DecodeUtf8At(std::string_view text, size_t &pos) {
     if (b0 == 0xF0) lo = 0x90;
     if (b0 == 0xF4) hi = 0x8F;
   }
-  bool valid = len > 0 && pos + len <= text.size();
-  if (valid) {
-    const unsigned char b1 = byteAt(pos + 1);
-    valid = b1 >= lo && b1 <= hi;
-    for (size_t k = 2; valid && k < len; ++k)
-      valid = (byteAt(pos + k) & 0xC0) == 0x80;
-  }
-  if (!valid) {
+  if (len == 0 || pos + len > text.size()) return 0;
+  const unsigned char b1 = byteAt(pos + 1);
+  if (b1 < lo || b1 > hi) return 0;
+  for (size_t k = 2; k < len; ++k)
+    if ((byteAt(pos + k) & 0xC0) != 0x80) return 0;
+  return len;
+}
+
+char32_t DecodeUtf8At(std::string_view text, size_t &pos) {
+  const auto byteAt = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char b0 = byteAt(pos);
+  const size_t len = Utf8SequenceLength(text, pos);
+  if (len <= 1) {
     ++pos;
-    return AnsiCharToWide(b0);
+    return len == 1 ? char32_t{b0} : char32_t{AnsiCharToWide(b0)};
   }
   char32_t code = b0 & (len == 2 ? 0x1F : len == 3 ? 0x0F : 0x07);
   for (size_t k = 1; k < len; ++k)
@@ -102,13 +104,16 @@ char32_t DecodeUtf16At(std::u16string_view text, size_t &i) {
   return code;
 }
 
+char32_t DecodeUtf16ScalarAt(std::u16string_view text, size_t &i) {
+  const char32_t code = DecodeUtf16At(text, i);
+  return code >= 0xD800 && code <= 0xDFFF ? char32_t{0xFFFD} : code;
+}
+
 std::string Utf16ToUtf8(std::u16string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (size_t i = 0; i < text.size();) {
-    char32_t code = DecodeUtf16At(text, i);
-    AppendUtf8(out, code >= 0xD800 && code <= 0xDFFF ? char32_t{0xFFFD} : code);
-  }
+  for (size_t i = 0; i < text.size();)
+    AppendUtf8(out, DecodeUtf16ScalarAt(text, i));
   return out;
 }
 

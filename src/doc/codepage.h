@@ -39,6 +39,10 @@ std::u16string AnsiToWide(std::string_view text);
 // The Windows-1250 byte (128..255) of a code point, or 0 when the code page lacks it.
 unsigned char WideCharToAnsi(char32_t code);
 
+// Length of the valid UTF-8 sequence that starts at text[pos] (1 for ASCII), or 0 when none does:
+// overlong forms, surrogates and code points above U+10FFFF are not valid. pos must be below
+// text.size().
+size_t Utf8SequenceLength(std::string_view text, size_t pos);
 // One character of UTF-8 text at pos, advancing pos past it. A byte that does not start a
 // valid, shortest-form sequence is one Windows-1250 character. pos must be below text.size().
 char32_t DecodeUtf8At(std::string_view text, size_t &pos);
@@ -52,6 +56,8 @@ std::string Utf16ToUtf8(std::u16string_view text);
 // The character at text[i] (a surrogate pair as one, a lone surrogate as itself); advances i
 // past it.
 char32_t DecodeUtf16At(std::u16string_view text, size_t &i);
+// The same, with a lone surrogate (no character at all) read as U+FFFD.
+char32_t DecodeUtf16ScalarAt(std::u16string_view text, size_t &i);
 std::string AnsiToUtf8(std::string_view text);
 // Valid UTF-8 for any bytes: invalid bytes are taken as Windows-1250.
 std::string RepairUtf8(std::string_view text);

@@ -1,6 +1,8 @@
 // Decimal-comma number formatting and the status text of a verification.
 #include "doc/format.h"
 
+#include "doc/utilisation.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -68,13 +70,11 @@ std::string FormatNum(int n, double x) {
 }
 
 std::string StatusText(double eta) {
-  // A check passes at eta <= 1.0001 everywhere; NaN fails the comparison.
-  if (eta <= 1.0001) return "\\cg\\bf ZADOVOLJAVA\\bf\\ck";
+  if (CheckOk(eta)) return "\\cg\\bf ZADOVOLJAVA\\bf\\ck";
   return "\\cr\\bf NE ZADOVOLJAVA\\bf\\ck";
 }
 
 double DesignAngle(double gamma, double phiDeg) {
   // HRN EN 1997-1, (2.2): tan(phi_d) = tan(phi_k) / gamma_phi.
-  constexpr double degToRad = 0.017453292519943295769;
-  return std::atan(std::tan(phiDeg * degToRad) / gamma) / degToRad;
+  return std::atan(std::tan(phiDeg * DegToRad) / gamma) / DegToRad;
 }

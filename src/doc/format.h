@@ -22,7 +22,7 @@ inline std::string F4(double x) {
   return FormatNum(4, x);
 }
 
-// "\cg\bf ZADOVOLJAVA\bf\ck" when eta <= 1.0001, else (NaN too) the red NE ZADOVOLJAVA text.
+// "\cg\bf ZADOVOLJAVA\bf\ck" when CheckOk(eta), else (NaN too) the red NE ZADOVOLJAVA text.
 std::string StatusText(double eta);
 inline std::string Ref(const std::string &s) {
   return " [" + s + "]";
@@ -30,5 +30,7 @@ inline std::string Ref(const std::string &s) {
 inline std::string Paren(const std::string &s) {
   return " (" + s + ")";
 }
+// Degrees to radians (π/180 taken as 0.017453292519943295769, the nearest double).
+constexpr double DegToRad = 0.017453292519943295769;
 // arctan(tan(phi) / gamma) in degrees.
 double DesignAngle(double gamma, double phiDeg);

@@ -1,6 +1,8 @@
 // DXF file frame.
 #include "draw/dxf_file.h"
 
+#include "report/text_lines.h"
+
 #include <cmath>
 
 namespace {
@@ -94,14 +96,5 @@ std::string DxfFileText(const TDxfLines &entities) {
   AddGroup(f, 0, "ENDSEC");
   AddGroup(f, 0, "EOF");
 
-  size_t size = 0;
-  for (const std::string &line : f)
-    size += line.size() + 2;
-  std::string bytes;
-  bytes.reserve(size);
-  for (const std::string &line : f) {
-    bytes += line;
-    bytes += "\r\n";
-  }
-  return bytes;
+  return JoinLines(f);
 }

@@ -66,9 +66,8 @@ void DrawDxfSchedule(TDxfPainter &p, const TParamValues &params, const TResults 
   y -= 1.6 * RowHeight;
   const int cls = static_cast<int>(ParamByKey(params, "cls"));
   Cell(p, 1, y,
-       std::string("Beton ") + ConcreteClass(cls).name + ": " + F2(res.concVol) +
-           " m3 ; oplata: " + F2(res.formwork) + " m2 ; armatura " +
-           F1(res.steelMass / std::max(res.concVol, 1e-9)) + " kg/m3");
+       "Beton " + ConcreteName(cls) + ": " + F2(res.concVol) + " m3 ; oplata: " + F2(res.formwork) +
+           " m2 ; armatura " + F1(res.steelMass / std::max(res.concVol, 1e-9)) + " kg/m3");
 }
 
 void DrawDxfSheet(TDxfPainter &p, const TParamValues &params, const TResults &res) {

@@ -87,8 +87,8 @@ public:
     const std::string wall =
         w_.AddEntity("IFCWALL(" + w_.NewGuid() + "," + owner_ + ",'Zid'," +
                      IfcStr("AB konzolni potporni zid") + ",$," + placeW + "," + shapeW + ",'Z1')");
-    const std::string concrete = w_.AddEntity(
-        "IFCMATERIAL(" + IfcStr(std::string("Beton ") + ConcreteClass(in_.cls).name) + ")");
+    const std::string concrete =
+        w_.AddEntity("IFCMATERIAL(" + IfcStr("Beton " + ConcreteName(in_.cls)) + ")");
     w_.AddEntity("IFCRELASSOCIATESMATERIAL(" + w_.NewGuid() + "," + owner_ + ",$,$,(" + footing +
                  "," + wall + ")," + concrete + ")");
     operator_ = w_.AddEntity("IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$," + origin_ + ",$,$)");

@@ -1,9 +1,10 @@
 // STEP physical file writer for the IFC export.
 #include "ifc/step_writer.h"
 
+#include "doc/markup.h"
 #include "input/fault.h"
 #include "input/file_io.h"
-#include "doc/markup.h"
+#include "report/text_lines.h"
 
 #include <charconv>
 #include <cmath>
@@ -56,7 +57,7 @@ std::string TIfcW::FileText(std::string_view fileName, const TLocalTime &time) c
   std::string out;
   const auto line = [&out](std::string_view s) {
     out += s;
-    out += "\r\n";
+    out += CrLf;
   };
   line("ISO-10303-21;");
   line("HEADER;");

@@ -1,4 +1,5 @@
-// Whole-file reading and atomic writing with POSIX calls (fsync before rename).
+// Whole-file reading and atomic writing with POSIX calls (file synced before the rename, folder
+// after it).
 #include "input/file_io.h"
 
 #include "input/fault.h"
@@ -44,23 +45,50 @@ std::string FolderOf(const std::string &path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Makes the rename durable: the folder's entry for the new file reaches the disk. A folder that
+// cannot be opened for reading (write and search permission only) or a file system that cannot
+// sync folders leaves nothing to do; any other failure is reported.
+bool SyncFolder(const std::string &folder, std::string &why) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return true;
+  bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
+  if (!ok) why = Reason();
+  ::close(fd);
+  return ok;
+}
+
 } // namespace
 
 void WriteFileAtomically(const std::string &path, const std::string &bytes) {
   if (path.empty()) throw TFault("Datoteka se ne može zapisati: prazan naziv datoteke.");
-  if (MarkedReadOnly(path) || MarkedReadOnly(FolderOf(path)))
+  const std::string folder = FolderOf(path);
+  if (MarkedReadOnly(path) || MarkedReadOnly(folder))
     throw TFault("Datoteka \"" + path + "\" se ne može zapisati: zaštićena je od pisanja.");
+  // A replaced file keeps its permission bits, owner and group (as far as this process may set
+  // them); a new file gets the usual mode, 0666 less the umask.
+  struct stat old {};
+  const bool replacing = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
   std::random_device rd;
   std::string tmp;
   int fd = -1;
   for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
     tmp = path + ".tmp" + std::to_string(rd() % 1000000);
-    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
     if (fd < 0 && errno != EEXIST) break;
   }
   if (fd < 0) throw TFault("Datoteka \"" + path + "\" se ne može zapisati: " + Reason() + ".");
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  std::string why = ok ? "" : Reason();
+  bool ok = true;
+  std::string why;
+  if (replacing) {
+    // Without the right to give the file its old owner or group it keeps this process's; the
+    // permission bits are set after the owner, which may clear them.
+    [[maybe_unused]] const int owned = ::fchown(fd, old.st_uid, old.st_gid);
+    ok = ::fchmod(fd, old.st_mode & 0777) == 0;
+    if (!ok) why = Reason();
+  }
+  // The bytes reach the disk before the rename makes them the file.
+  if (ok) ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  if (!ok && why.empty()) why = Reason();
   if (::close(fd) != 0 && ok) {
     ok = false;
     why = Reason();
@@ -73,6 +101,9 @@ void WriteFileAtomically(const std::string &path, const std::string &bytes) {
     ::unlink(tmp.c_str());
     throw TFault("Datoteka \"" + path + "\" se ne može zapisati: " + why + ".");
   }
+  if (!SyncFolder(folder, why))
+    throw TFault("Datoteka \"" + path +
+                 "\" je zapisana, ali njezin upis u mapu nije potvrđen na disku: " + why + ".");
 }
 
 std::string ReadWholeFile(const std::string &path) {

@@ -7,11 +7,12 @@
 #include "calc/geometry.h"
 #include "calc/geotechnics.h"
 #include "calc/internal_forces.h"
+#include "calc/materials.h"
 #include "calc/seismic.h"
 #include "calc/structural_design.h"
-#include "input/fault.h"
 #include "calc/validation.h"
 #include "doc/format.h"
+#include "input/fault.h"
 
 #include <algorithm>
 #include <cfenv>
@@ -97,8 +98,8 @@ void WriteGeometrySection(const TWallInput &in, const TGeo &geo) {
 // Title, material paragraph, summary of all checks, conclusion and rule.
 void WriteSummaryBlock(TDoc &doc, const TWallInput &in, const TResults &res) {
   doc.AddTitle("STATIČKI PRORAČUN AB KONZOLNOG POTPORNOG ZIDA");
-  doc.AddPara("Beton " + ChoiceText(16, in.cls) + ", armatura " + ChoiceText(17, in.stl) +
-              ", razred izloženosti " + ChoiceText(24, in.exp) + ", c_{nom} = " + F0(in.cnom) +
+  doc.AddPara("Beton " + ConcreteName(in.cls) + ", armatura " + SteelName(in.stl) +
+              ", razred izloženosti " + ExposureName(in.exp) + ", c_{nom} = " + F0(in.cnom) +
               " mm. Norme: HRN EN 1990, HRN EN 1991-1-1, HRN EN 1992-1-1, " +
               "HRN EN 1997-1, HRN EN 1998-1, HRN EN 1998-5 s nacionalnim dodacima.");
   doc.AddHeading("PREGLED DOKAZA NOSIVOSTI I UPORABLJIVOSTI");
@@ -162,16 +163,7 @@ void ComputeAll(const TParamValues &params, TDoc *doc, TResults &results) {
   // Reset the section records.
   ResetSectionRecords();
 
-  results.phS = in.phS;
-  results.phF = in.phF;
-  results.phU = in.phU;
-  results.phT = in.phT;
-  results.phH = in.phH;
-  results.phK = in.phK;
-  results.phD = in.phD;
-  results.sW = 1000.0 * in.sW;
-  results.sF = 1000.0 * in.sF;
-  results.sK = 1000.0 * in.sK;
+  UseEnteredBars(in, results);
 
   CurrentDoc = nullptr;
   CalculateWall(params, in, results, false);

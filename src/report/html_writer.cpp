@@ -8,10 +8,9 @@
 
 #include "doc/codepage.h"
 #include "doc/markup.h"
+#include "report/text_lines.h"
 
 namespace {
-
-const char *const CrLf = "\r\n";
 
 struct TStyleRule {
   std::string_view selector, declarations;
@@ -103,35 +102,26 @@ std::string HtmlColor(int32_t color) {
 std::string HtmlEscape(std::u16string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i];
-    if (c == u'\t')
+  for (size_t i = 0; i < text.size();) {
+    // A surrogate pair is one character and gets one reference; a lone surrogate shows as the
+    // replacement character.
+    const char32_t c = DecodeUtf16ScalarAt(text, i);
+    if (c == U'\t')
       out += ' ';
-    else if (c == u'"')
+    else if (c == U'"')
       out += "&quot;";
-    else if (c == u'&')
+    else if (c == U'&')
       out += "&amp;";
-    else if (c == u'<')
+    else if (c == U'<')
       out += "&lt;";
-    else if (c == u'>')
+    else if (c == U'>')
       out += "&gt;";
     else if (c < 32)
       continue;
     else if (c < 128)
       out += static_cast<char>(c);
-    else {
-      // A surrogate pair is one character and gets one reference; a lone surrogate is no
-      // character at all and shows as the replacement character.
-      char32_t code = c;
-      if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-          text[i + 1] <= 0xDFFF) {
-        code = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00);
-        ++i;
-      } else if (c >= 0xD800 && c <= 0xDFFF) {
-        code = 0xFFFD;
-      }
-      out += "&#" + std::to_string(static_cast<uint32_t>(code)) + ";";
-    }
+    else
+      out += "&#" + std::to_string(static_cast<uint32_t>(c)) + ";";
   }
   return out;
 }
@@ -217,8 +207,5 @@ std::string WriteHtml(const TDoc &doc, const std::string &title,
     }
   }
   lines.push_back("</body></html>");
-  std::string out;
-  for (const std::string &line : lines)
-    out += line + CrLf;
-  return out;
+  return JoinLines(lines);
 }

@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "doc/markup.h"
+#include "report/text_lines.h"
 
 namespace {
-
-const char *const CrLf = "\r\n";
 
 // Text width between the margins of an A4 page (11906 - 1134 - 1021 twips, less one).
 constexpr int TextWidth = 9750;
@@ -243,8 +242,5 @@ std::string WriteRtf(const TDoc &doc, const std::string &title, const std::strin
     }
   }
   lines.push_back("}");
-  std::string out;
-  for (const std::string &line : lines)
-    out += line + CrLf;
-  return out;
+  return JoinLines(lines);
 }

@@ -2,10 +2,11 @@
 // document and a results record current for the lifetime of one test.
 #pragma once
 
+#include "calc/bar_selection.h"
 #include "calc/geometry.h"
 #include "calc/results.h"
-#include "input/wall_input.h"
 #include "doc/document.h"
+#include "input/wall_input.h"
 
 #include <string>
 #include <vector>
@@ -94,17 +95,6 @@ inline TWallInput DefaultWall() {
                     .sW = 0.15,
                     .sF = 0.15,
                     .sK = 0.15};
-}
-
-// Diameters in use as the driver copies them from the input.
-inline void CopyBars(const TWallInput &in, TResults &res) {
-  res.phS = in.phS;
-  res.phF = in.phF;
-  res.phU = in.phU;
-  res.phT = in.phT;
-  res.phH = in.phH;
-  res.phK = in.phK;
-  res.phD = in.phD;
 }
 
 struct TReportCapture {

@@ -22,7 +22,7 @@ struct TRun {
 
 TRun Analyse(const TWallInput &in) {
   TReportCapture cap;
-  CopyBars(in, cap.res);
+  UseEnteredBars(in, cap.res);
   GeotechnicalAnalysis(in, BuildGeo(in), cap.res);
   TRun r;
   for (int i = 0; i < cap.doc.Count(); ++i) {
@@ -93,7 +93,7 @@ TEST(Geotechnics, DefaultWallInReportOrder) {
 TEST(Geotechnics, NothingIsRecordedWithoutAReport) {
   TWallInput in = DefaultWall();
   TResults res;
-  CopyBars(in, res);
+  UseEnteredBars(in, res);
   CurrentResults = &res;
   GeotechnicalAnalysis(in, BuildGeo(in), res);
   CurrentResults = nullptr;

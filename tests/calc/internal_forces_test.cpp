@@ -1,13 +1,14 @@
 // Stem pressure forces, footing forces under a known contact stress, the key's passive load.
+#include "calc/bar_selection.h"
 #include "calc/earth_pressure.h"
 #include "calc/geometry.h"
 #include "calc/internal_forces.h"
 #include "calc/materials.h"
 #include "calc/results.h"
 #include "calc/stability.h"
+#include "doc/document.h"
 #include "input/parameters.h"
 #include "input/wall_input.h"
-#include "doc/document.h"
 
 #include <gtest/gtest.h>
 
@@ -209,16 +210,7 @@ struct DefaultWall : ::testing::Test {
   void Set(const char *key, double value) { params[FindParam(key)] = value; }
   TWallInput Run(TDoc *doc = nullptr) {
     const TWallInput in = BuildWallInput(params);
-    res.phS = in.phS;
-    res.phF = in.phF;
-    res.phU = in.phU;
-    res.phT = in.phT;
-    res.phH = in.phH;
-    res.phK = in.phK;
-    res.phD = in.phD;
-    res.sW = 1000 * in.sW;
-    res.sF = 1000 * in.sF;
-    res.sK = 1000 * in.sK;
+    UseEnteredBars(in, res);
     CurrentDoc = doc;
     DesignMembers(in, BuildGeo(in), res);
     CurrentDoc = nullptr;

@@ -25,9 +25,9 @@ TEST(Materials, PropertiesOfTheChosenClasses) {
   EXPECT_DOUBLE_EQ(RhoMin(MaterialProps(in)), 0.0013);
   in.cls = 6;
   EXPECT_EQ(MaterialProps(in).fck, 50);
-  EXPECT_STREQ(ConcreteClass(6).name, "C50/60");
-  EXPECT_STREQ(SteelName(2), "B500C");
-  EXPECT_STREQ(ExposureClass(10).name, "XS3");
+  EXPECT_EQ(ConcreteName(6), "C50/60");
+  EXPECT_EQ(SteelName(2), "B500C");
+  EXPECT_EQ(ExposureName(10), "XS3");
   EXPECT_EQ(ExposureClass(7).cMinDur, 45);
   EXPECT_EQ(ExposureClass(1).wMaxRec, 0.4);
 }
@@ -98,7 +98,7 @@ TEST(Materials, RequiredCover) {
 TEST(Materials, SectionThreeOfTheDefaultWall) {
   TReportCapture cap;
   TWallInput in = DefaultWall();
-  CopyBars(in, cap.res);
+  UseEnteredBars(in, cap.res);
   MaterialsSection(in, BuildGeo(in), cap.res);
   const std::vector<std::string> t = cap.Texts();
   ASSERT_EQ(t.size(), 9u);
@@ -142,7 +142,7 @@ TEST(Materials, CrackWidthAboveTheRecommendedValueWritesARedNote) {
   in.exp = 2;
   in.wmax = 0.31;
   in.drn = true;
-  CopyBars(in, cap.res);
+  UseEnteredBars(in, cap.res);
   MaterialsSection(in, BuildGeo(in), cap.res);
   ASSERT_EQ(cap.doc.Count(), 9);
   EXPECT_EQ(cap.doc.Item(7).kind, dkNote);
@@ -158,7 +158,7 @@ TEST(Materials, CrackWidthAboveTheRecommendedValueWritesARedNote) {
 TEST(Materials, NothingIsWrittenOutsideTheReportPass) {
   TWallInput in = DefaultWall();
   TResults res;
-  CopyBars(in, res);
+  UseEnteredBars(in, res);
   CurrentResults = &res;
   MaterialsSection(in, BuildGeo(in), res);
   CurrentResults = nullptr;

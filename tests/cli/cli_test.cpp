@@ -119,9 +119,9 @@ def fields(path, struct):
     names = []
     for line in body.split('\n'):
         line = line.split('//')[0].strip()
-        if not line.endswith(';') or '(' in line:
-            continue
         decl = re.sub(r'<[^<>]*>', '', line[:-1])
+        if not line.endswith(';') or '(' in decl:
+            continue
         decl = re.sub(r'\{[^{}]*\}', '', decl)
         first, *rest = decl.split(',')
         names.append(first.split('=')[0].split()[-1])

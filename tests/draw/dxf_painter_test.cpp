@@ -243,7 +243,7 @@ TEST(DxfSheet, ScheduleWithoutRowsKeepsTitleHeaderTotalsAndMaterials) {
   EXPECT_EQ(Value(texts[10], "1"), "Ukupno armatura");
   EXPECT_EQ(Value(texts[10], "20"), "-4.45000");
   EXPECT_EQ(Value(texts[11], "1"), "0,00");
-  const std::string cls = ConcreteClass(static_cast<int>(ParamByKey(Defaults(), "cls"))).name;
+  const std::string cls = ConcreteName(static_cast<int>(ParamByKey(Defaults(), "cls")));
   EXPECT_EQ(Value(texts[12], "1"),
             "Beton " + cls + ": 0,00 m3 ; oplata: 0,00 m2 ; armatura 0,0 kg/m3");
   EXPECT_EQ(Value(texts[12], "20"), "-4.85000");
