@@ -32,9 +32,9 @@ std::string DesignText(const TDesignSpace &space, const TDesignPoint &d, const T
   for (const TFreeParam &f : space.free) {
     if (d.params[f.index] == space.base[f.index]) continue;
     any = true;
-    s += "    " + std::string(ParDefs[f.index].key) + " = " +
-         ParamValueText(f.index, d.params[f.index]) + " (bilo " +
-         ParamValueText(f.index, space.base[f.index]) + ")\n";
+    s += "    " + std::string(ParDefs[f.index].key) + ": " +
+         ParamValueText(f.index, space.base[f.index]) + " → " +
+         ParamValueText(f.index, d.params[f.index]) + "\n";
   }
   if (!any) s += "    nijedan\n";
   return s;

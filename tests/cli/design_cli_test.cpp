@@ -150,23 +150,21 @@ TEST_F(DesignCli, OptimizeSavesTheBestDesignWhichSatisfiesEveryCheck) {
   ASSERT_TRUE(fs::exists(Path("best.pzid")));
   EXPECT_EQ(Run(Quote(Path("best.pzid"))).status, 0);
   if (!HavePython()) return;
-  const std::string out = Python(
-      "d = json.loads(subprocess.run([cli, " + Quote(Path("best.pzid")) +
-      ", '--json', '-'], capture_output=True).stdout)\n"
-      "L = d['params']['L']\n"
-      "cost = 150 * d['concPerM'] + 1.5 * d['steelPerM'] + 35 * d['formwork'] / L\n"
-      "print(d['allOk'], f'{cost:.2f}'.replace('.', ','))\n"
-      "print(f\"b1 = {d['params']['b1']:g} m\".replace('.', ','), f\"b3 = {d['params']['b3']:g} "
-      "m\".replace('.', ','))\n");
+  const std::string out =
+      Python("d = json.loads(subprocess.run([cli, " + Quote(Path("best.pzid")) +
+             ", '--json', '-'], capture_output=True).stdout)\n"
+             "L = d['params']['L']\n"
+             "cost = 150 * d['concPerM'] + 1.5 * d['steelPerM'] + 35 * d['formwork'] / L\n"
+             "print(d['allOk'], f'{cost:.2f}'.replace('.', ','))\n"
+             "print(f\"b1: 1 m → {d['params']['b1']:g} m\".replace('.', ','))\n"
+             "print(f\"b3: 2,2 m → {d['params']['b3']:g} m\".replace('.', ','))\n");
   std::istringstream lines(out);
-  std::string first, second;
+  std::string first, b1, b3;
   std::getline(lines, first);
-  std::getline(lines, second);
+  std::getline(lines, b1);
+  std::getline(lines, b3);
   EXPECT_EQ(first, "True " + cost);
-  const std::string b1 = second.substr(0, second.find(" m ") + 2),
-                    b3 = second.substr(b1.size() + 1);
-  EXPECT_NE(r.out.find("    " + b1 + " (bilo 1 m)"), std::string::npos) << r.out << b1;
-  EXPECT_NE(r.out.find("    " + b3 + " (bilo 2,2 m)"), std::string::npos) << r.out << b3;
+  EXPECT_NE(r.out.find("\n    " + b1 + "\n    " + b3 + "\n"), std::string::npos) << r.out << b1;
 }
 
 TEST_F(DesignCli, OptimizeWithoutASatisfyingDesignOrWithInvalidInput) {
@@ -176,9 +174,7 @@ TEST_F(DesignCli, OptimizeWithoutASatisfyingDesignOrWithInvalidInput) {
   EXPECT_EQ(r.out.rfind("Nijedno rješenje ne zadovoljava sve dokaze. Najmanji eta_max = ", 0), 0u)
       << r.out;
   EXPECT_NE(r.out.find("(Nosivost tla (potres), "), std::string::npos);
-  EXPECT_NE(r.out.find("    b1 = 1,5 m (bilo 1 m)\n    b3 = 2,5 m (bilo 2,2 m)\n"),
-            std::string::npos)
-      << r.out;
+  EXPECT_NE(r.out.find("    b1: 1 m → 1,5 m\n    b3: 2,2 m → 2,5 m\n"), std::string::npos) << r.out;
   EXPECT_NE(r.err.find("nije spremljena"), std::string::npos);
   EXPECT_FALSE(fs::exists(Path("none.pzid")));
 

@@ -35,7 +35,9 @@ TEST(ParallelFor, AFailureStopsTheRestAndReachesTheCaller) {
                                if (i == 5) throw std::runtime_error("item 5");
                              }),
                  std::runtime_error);
-    if (threads == 1) EXPECT_EQ(started.load(), 6);
+    if (threads == 1) {
+      EXPECT_EQ(started.load(), 6);
+    }
   }
 }
 
