@@ -25,3 +25,8 @@ void TFigureView::mouseMoveEvent(QMouseEvent *event) {
 void TFigureView::mousePressEvent(QMouseEvent *event) {
   if (OnMouseDown) OnMouseDown(*this, *event);
 }
+
+void TFigureView::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  if (OnResize) OnResize(*this);
+}

@@ -15,9 +15,11 @@ public:
   std::function<void(TFigureView &view, QPainter &painter)> OnPaint;
   std::function<void(TFigureView &view, QMouseEvent &event)> OnMouseMove;
   std::function<void(TFigureView &view, QMouseEvent &event)> OnMouseDown;
+  std::function<void(TFigureView &view)> OnResize;
 
 protected:
   void paintEvent(QPaintEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;
   void mousePressEvent(QMouseEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
 };

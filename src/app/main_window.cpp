@@ -3,6 +3,7 @@
 
 #include "app/dpi_aware.h"
 #include "app/figure_view.h"
+#include "app/in_place_edit.h"
 #include "app/logo_view.h"
 #include "app/param_editor.h"
 #include "app/report_view.h"
@@ -27,6 +28,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -232,6 +234,15 @@ void TMainForm::BuildInputPage() {
   InputView->OnPaint = [this](TFigureView &view, QPainter &painter) {
     PaintFigure(view, painter, 0, true, FigureTabs->currentIndex() == 0 ? 1 : 2);
   };
+  InputView->setFocusPolicy(Qt::ClickFocus); // a click on the figure ends an open entry
+  InputView->OnMouseMove = [this](TFigureView &, QMouseEvent &e) {
+    FigureMouseMove(e.position().toPoint());
+  };
+  InputView->OnMouseDown = [this](TFigureView &, QMouseEvent &e) {
+    if (e.button() == Qt::LeftButton) FigureMouseDown(e.position().toPoint());
+  };
+  // A new size redraws the figure at another scale: the field would no longer sit on its value.
+  InputView->OnResize = [this](TFigureView &) { CancelInPlace(); };
   layout->addWidget(InputView, 1);
   ErrorLabel = new QLabel;
   ErrorLabel->setWordWrap(true);
@@ -249,8 +260,10 @@ void TMainForm::BuildInputPage() {
   grey.setColor(QPalette::WindowText, grey.color(QPalette::Disabled, QPalette::WindowText));
   HintLabel->setPalette(grey);
   layout->addWidget(HintLabel);
-  InPlaceEdit = new QLineEdit(FigurePanel);
+  InPlaceEdit = new TInPlaceEdit(FigurePanel);
   InPlaceEdit->setFont(bold);
+  InPlaceEdit->OnCommit = [this] { CommitInPlace(); };
+  InPlaceEdit->OnCancel = [this] { CancelInPlace(); };
   InPlaceEdit->resize(ScaleDpi(80), InPlaceEdit->sizeHint().height());
   InPlaceEdit->hide();
   InputSplitter->addWidget(FigurePanel);
@@ -258,7 +271,7 @@ void TMainForm::BuildInputPage() {
   InputSplitter->setSizes({ScaleDpi(470), width() - ScaleDpi(470)});
 
   connect(FigureTabs, &QTabBar::currentChanged, this, [this] {
-    InPlaceEdit->hide();
+    CancelInPlace();
     FigValid[0] = false;
     InputView->update();
   });
@@ -537,6 +550,6 @@ void TMainForm::closeEvent(QCloseEvent *event) {
 }
 
 void TMainForm::resizeEvent(QResizeEvent *event) {
-  if (InPlaceEdit) InPlaceEdit->hide();
+  if (InPlaceEdit) CancelInPlace();
   QMainWindow::resizeEvent(event);
 }

@@ -29,6 +29,7 @@ class QTabWidget;
 class QTableWidget;
 class QTimer;
 class TFigureView;
+class TInPlaceEdit;
 class TLogoView;
 class TParamEditor;
 class TReportView;
@@ -83,6 +84,18 @@ public:
   // the view's size changed.
   void PaintFigure(TFigureView &view, QPainter &painter, int slot, bool interactive, int figure);
 
+  // The clickable input figure: the hand cursor over a value; a click on a value opens the
+  // in-place field over it with the value selected.
+  void FigureMouseMove(const QPoint &at);
+  void FigureMouseDown(const QPoint &at);
+  // Takes the in-place field's number into its parameter and recomputes; the footing width "B"
+  // sets the heel length b3. A text that is no number, or a width that leaves no heel, changes
+  // nothing. Only while the field is open.
+  void CommitInPlace();
+  // Closes the in-place field without taking its text.
+  void CancelInPlace();
+  bool InPlaceOpen() const { return inPlaceOpen_; }
+
   // True when the parameter set differs from the one last opened, saved or started with.
   bool HasUnsavedEdits();
   // Asks whether unsaved edits are to be saved first; false when the action is to be dropped.
@@ -119,7 +132,7 @@ public:
   TFigureView *InputView = nullptr;
   QLabel *ErrorLabel = nullptr;
   QLabel *HintLabel = nullptr;
-  QLineEdit *InPlaceEdit = nullptr;
+  TInPlaceEdit *InPlaceEdit = nullptr;
   QTableWidget *SummaryList = nullptr;
   TReportView *ReportView = nullptr;
   QComboBox *DiagramChoice = nullptr;
@@ -151,5 +164,9 @@ private:
 
   TShellDialogs &dialogs_;
   TTempFolder temp_;
+  // Hides the in-place field, handing its focus to the figure view.
+  void CloseInPlaceField();
+
   TParamValues savedParams_{};
+  bool inPlaceOpen_ = false;
 };

@@ -2,14 +2,14 @@
 #include "app/param_editor.h"
 
 #include "app/dpi_aware.h"
+#include "app/markup_label_view.h"
 #include "doc/format.h"
 #include "input/pzid_file.h"
-#include "report/html_writer.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -17,67 +17,85 @@ namespace {
 
 // Light red behind a number field whose text is no number.
 const QColor BadNumberColor(0xFF, 0xC0, 0xC0);
-const QColor GroupCaptionColor(0x1F, 0x5F, 0x8B);
+// Group captions: bold, dark blue.
+constexpr TColor GroupCaptionColor = 0x8B5F1F; // #1F5F8B, red in the lowest byte
 
-// A label showing a markup text (sub- and superscripts, symbols, bold and colours).
-QLabel *MarkupLabel(const char *markup, QWidget *parent) {
-  auto *label = new QLabel(parent);
-  label->setTextFormat(Qt::RichText);
-  label->setText(QString::fromStdString(HtmlRuns(markup)));
-  return label;
+// Parameter numbers of the switches the rows depend on.
+constexpr int ParUseKey = 9, ParDrn = 25, ParUsePas = 30, ParKType = 39, ParKTypeS = 41, ParEq = 50;
+
+// A choice value as an option index, halves to even; false when it is no whole number in
+// range of an int (a value read from a file may be anything).
+bool OptionIndex(double v, long &n) {
+  if (!std::isfinite(v) || std::fabs(v) > 1e9) return false;
+  n = std::lrint(v);
+  return true;
 }
 
-// The value of a choice or switch parameter as a whole number, halves to even.
-long Whole(double v) {
-  return std::lrint(v);
+// The switch parameter i rounded to the nearest integer, compared with a whole number.
+bool Is(const TParamValues &p, int i, long value) {
+  long n = 0;
+  return OptionIndex(p[i], n) && n == value;
 }
 
-// Which parameters apply, by the current choices: key switch, drained or undrained foundation
-// soil, passive resistance or key, seismic situation and the enhanced earth-pressure types.
+// A choice list that changes its choice by the wheel only when it has the focus: the panel
+// scrolls with the wheel, and scrolling past a list must never change the design.
+class TChoiceList : public QComboBox {
+public:
+  using QComboBox::QComboBox;
+
+protected:
+  void wheelEvent(QWheelEvent *event) override {
+    if (hasFocus())
+      QComboBox::wheelEvent(event);
+    else
+      event->ignore(); // on to the scrolling panel
+  }
+};
+
+} // namespace
+
 bool ParamApplies(const TParamValues &p, int i) {
-  const auto at = [&](const char *key) { return Whole(p[FindParam(key)]); };
   switch (i) {
-  case 10:
+  case 10: // kx, kh, kbt, kbb and the key's bars phK, sK: only with a shear key
   case 11:
   case 12:
   case 13:
   case 80:
   case 81:
-    return at("useKey") == 1;
-  case 27:
+    return Is(p, ParUseKey, 1);
+  case 27: // phiF, cF: drained foundation soil
   case 28:
-    return at("drn") == 0;
-  case 29:
-    return at("drn") != 0;
-  case 31:
+    return Is(p, ParDrn, 0);
+  case 29: // cuF: undrained
+    return !Is(p, ParDrn, 0);
+  case 31: // etaP, useDa: passive resistance in front of the wall or of the key
   case 32:
-    return at("usePas") == 1 || at("useKey") == 1;
-  case 51:
+    return Is(p, ParUsePas, 1) || Is(p, ParUseKey, 1);
+  case 51: // agR ... EMcu: the seismic situation
   case 52:
   case 53:
   case 54:
   case 55:
   case 56:
   case 57:
-    return at("eq") == 1;
-  case 40:
-    return at("kType") == 2;
+    return Is(p, ParEq, 1);
+  case 40: // kappa, kappaS: increased active pressure
+    return Is(p, ParKType, 2);
   case 42:
-    return at("kTypeS") == 2;
+    return Is(p, ParKTypeS, 2);
   default:
     return true;
   }
 }
 
-} // namespace
-
 std::string EditorNumber(double x) {
   std::string s = FormatNum(4, x);
   if (s.find(',') != std::string::npos) {
-    while (!s.empty() && s.back() == '0')
+    while (s.back() == '0')
       s.pop_back();
-    if (!s.empty() && s.back() == ',') s.pop_back();
+    if (s.back() == ',') s.pop_back();
   }
+  if (s == "-0") s = "0"; // a tiny negative value rounded away
   return s;
 }
 
@@ -102,31 +120,35 @@ TParamEditor::TParamEditor(bool &updating, std::function<void()> typed,
                            std::function<void()> chosen, QWidget *parent)
     : QWidget(parent), updating_(updating), typed_(std::move(typed)), chosen_(std::move(chosen)) {}
 
+QWidget *TParamEditor::ValueControl(int i) const {
+  if (choices_[i]) return choices_[i];
+  return numbers_[i];
+}
+
 void TParamEditor::BuildEditors() {
+  // Each coordinate scaled on its own, so rows stay on whole pixels at any resolution.
   const auto place = [](QWidget *w, int left, int top, int width, int height) {
     w->setGeometry(ScaleDpi(left), ScaleDpi(top), ScaleDpi(width), ScaleDpi(height));
   };
   int y = 6;
   for (int g = 0; g < int(GroupNames.size()); ++g) {
-    auto *caption = MarkupLabel(GroupNames[g], this);
-    QFont bold = caption->font();
-    bold.setBold(true);
-    caption->setFont(bold);
-    QPalette pal = caption->palette();
-    pal.setColor(QPalette::WindowText, GroupCaptionColor);
-    caption->setPalette(pal);
+    auto *caption = new TMarkupLabelView(GroupNames[g], this);
+    caption->SetBold(true);
+    caption->SetColor(GroupCaptionColor);
     place(caption, 6, y, 440, 22);
+    captions_.push_back(caption);
     y += 24;
     for (int i = 0; i < ParamCount; ++i) {
       const TParDef &d = ParDefs[i];
       if (d.group != g) continue;
-      names_[i] = MarkupLabel(d.label, this);
+      names_[i] = new TMarkupLabelView(d.label, this);
       place(names_[i], 14, y, 280, 20);
       if (d.kind == pkChoice) {
-        auto *list = new QComboBox(this);
+        auto *list = new TChoiceList(this);
         for (int n = 0; n < ChoiceCount(i); ++n)
           list->addItem(QString::fromStdString(ChoiceText(i, n)));
         place(list, 296, y - 1, 150, 21);
+        list->setFocusPolicy(Qt::StrongFocus);
         connect(list, &QComboBox::currentIndexChanged, this, [this] {
           if (!updating_ && chosen_) chosen_();
         });
@@ -137,15 +159,38 @@ void TParamEditor::BuildEditors() {
         connect(field, &QLineEdit::textChanged, this, [this] {
           if (!updating_ && typed_) typed_();
         });
+        // Enter does not wait for the pause.
+        connect(field, &QLineEdit::returnPressed, this, [this] {
+          if (!updating_ && chosen_) chosen_();
+        });
         numbers_[i] = field;
-        auto *unit = MarkupLabel(d.unit, this);
-        place(unit, 382, y, 60, 20);
+        units_[i] = new TMarkupLabelView(d.unit, this);
+        place(units_[i], 382, y, 60, 20);
       }
+      ValueControl(i)->setProperty("param", i);
       y += 24;
     }
     y += 6;
   }
   setMinimumSize(ScaleDpi(452), ScaleDpi(y));
+  resize(minimumSize());
+}
+
+void TParamEditor::SetBad(int i, bool bad) {
+  if (bad_[i] == bad) return; // the palette only when the state changes: no needless repaint
+  bad_[i] = bad;
+  QPalette pal;
+  if (bad) pal.setColor(QPalette::Base, BadNumberColor);
+  numbers_[i]->setPalette(pal);
+}
+
+void TParamEditor::ShowNumber(int i, double value) {
+  if (!numbers_[i]) return;
+  const bool was = updating_;
+  updating_ = true;
+  numbers_[i]->setText(QString::fromStdString(EditorNumber(value)));
+  updating_ = was;
+  SetBad(i, false);
 }
 
 void TParamEditor::FillEditors(const TParamValues &params) {
@@ -156,11 +201,12 @@ void TParamEditor::FillEditors(const TParamValues &params) {
   } updating(updating_);
   for (int i = 0; i < ParamCount; ++i) {
     if (choices_[i]) {
-      const long n = Whole(params[i]);
-      choices_[i]->setCurrentIndex(n >= 0 && n < choices_[i]->count() ? int(n) : -1);
+      long n = -1;
+      if (!OptionIndex(params[i], n) || n < 0 || n >= choices_[i]->count()) n = -1;
+      choices_[i]->setCurrentIndex(int(n));
     } else if (numbers_[i]) {
       numbers_[i]->setText(QString::fromStdString(EditorNumber(params[i])));
-      numbers_[i]->setPalette(QPalette());
+      SetBad(i, false);
     }
   }
   UpdateEnabled(params);
@@ -172,21 +218,17 @@ void TParamEditor::ReadEditors(TParamValues &params) {
       if (choices_[i]->currentIndex() >= 0) params[i] = choices_[i]->currentIndex();
     } else if (numbers_[i]) {
       const auto value = ParseEditorNumber(numbers_[i]->text().toStdString());
-      QPalette pal;
-      if (value)
-        params[i] = *value;
-      else
-        pal.setColor(QPalette::Base, BadNumberColor);
-      numbers_[i]->setPalette(pal);
+      if (value) params[i] = *value;
+      SetBad(i, !value);
     }
   }
 }
 
 void TParamEditor::UpdateEnabled(const TParamValues &params) {
   for (int i = 0; i < ParamCount; ++i) {
+    if (!names_[i]) continue;
     const bool on = ParamApplies(params, i);
-    if (choices_[i]) choices_[i]->setEnabled(on);
-    if (numbers_[i]) numbers_[i]->setEnabled(on);
-    if (names_[i]) names_[i]->setEnabled(on);
+    ValueControl(i)->setEnabled(on);
+    names_[i]->SetColor(on ? clWindowText : clGrayText);
   }
 }

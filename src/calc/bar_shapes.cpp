@@ -4,9 +4,9 @@
 
 #include "calc/internal_forces.h"
 #include "calc/section_design.h"
-#include "input/fault.h"
 #include "doc/document.h"
 #include "doc/format.h"
+#include "input/fault.h"
 
 #include <algorithm>
 #include <climits>
@@ -28,7 +28,8 @@ double AnchorageLength(int dia, const TMaterial &mat, double eta1, double gammaC
 }
 
 double DistSpacing(int dia, double AsReq) {
-  const double area = dia * dia * std::numbers::pi / 4.0;
+  // In double: the square of a diameter outside the bar table may leave the integer range.
+  const double area = static_cast<double>(dia) * dia * std::numbers::pi / 4.0;
   const double s = 25.0 * std::trunc(area / std::max(1.0, AsReq) * 1000.0 / 25.0);
   return std::max(std::min(s, 200.0), 100.0);
 }
@@ -53,7 +54,12 @@ void AddBar(TResults &res, int mark, int dia, const TPtArray &shape, const std::
 void AddDistRow(TResults &res, double x0, double y0, double x1, double y1, double s) {
   const double L = std::hypot(x1 - x0, y1 - y0);
   if (L < 1e-6) return;
-  const int n = std::max(2, BarInt(std::trunc(L / s) + 1));
+  // A validated wall needs a few thousand bars a row at most; more means a degenerate section
+  // (a stem far thinner than its batter), which is refused before the points are stored.
+  const double bars = std::trunc(L / s) + 1;
+  if (!(bars <= MaxDistBarsPerRow))
+    throw TFault("Razdjelna armatura: broj šipki izvan dopuštenog raspona.");
+  const int n = std::max(2, static_cast<int>(bars));
   const double ux = (x1 - x0) / L, uy = (y1 - y0) / L;
   for (int i = 0; i < n; ++i) {
     const double t = i * L / (n - 1);

@@ -33,8 +33,12 @@ double DistSpacing(int dia, double AsReq);
 void AddBar(TResults &res, int mark, int dia, const TPtArray &shape, const std::string &shapeName,
             const std::string &desc, int color, double spacing);
 
+// Most distribution bars in one row: a row of 100 m at 10 cm needs a thousand.
+constexpr int MaxDistBarsPerRow = 20000;
+
 // Appends the distribution bars of one straight row from (x0, y0) to (x1, y1) at spacing s (m),
-// both ends included; a row of zero length adds nothing.
+// both ends included; a row of zero length adds nothing. More than MaxDistBarsPerRow bars (or a
+// length that is not finite) throw TFault.
 void AddDistRow(TResults &res, double x0, double y0, double x1, double y1, double s);
 
 // Working values of anchorage, laps and distribution bars, as the report prints them.

@@ -1,7 +1,12 @@
-// The sixteen rules that the design input must meet before anything is calculated.
+// The rules that the design input must meet before anything is calculated.
 #include "calc/validation.h"
 
+#include "calc/bar_selection.h"
+#include "doc/format.h"
+#include "doc/markup.h"
+
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -9,6 +14,33 @@ bool IsBlankOrControl(char c) {
   const auto u = static_cast<unsigned char>(c);
   return u <= 0x20 || u == 0x7F;
 }
+
+std::string Trimmed(const std::string &msg) {
+  size_t b = 0, e = msg.size();
+  while (b < e && IsBlankOrControl(msg[b]))
+    ++b;
+  while (e > b && IsBlankOrControl(msg[e - 1]))
+    --e;
+  return msg.substr(b, e - b);
+}
+
+// The entered bar diameters with the bar marks they serve, in parameter table order.
+struct TEnteredDiameter {
+  int TWallInput::*dia;
+  const char *marks;
+};
+constexpr std::array<TEnteredDiameter, 7> EnteredDiameters{{
+    {&TWallInput::phS, "Poz 1"},
+    {&TWallInput::phF, "Poz 4"},
+    {&TWallInput::phU, "Poz 7"},
+    {&TWallInput::phT, "Poz 2"},
+    {&TWallInput::phH, "Poz 3"},
+    {&TWallInput::phK, "Poz 8"},
+    {&TWallInput::phD, "Poz 5, 6, 9"},
+}};
+static_assert(EnteredDiameters.size() == 7);
+
+constexpr int MinDia = BarDiameters.front(), MaxDia = BarDiameters.back();
 
 } // namespace
 
@@ -43,10 +75,48 @@ std::string ValidateInput(const TWallInput &in, const TGeo &geo) {
   if (!(in.L > 0)) msg += "Duljina zida L mora biti pozitivna. ";
   if (in.eq && !(in.r > 0)) msg += "Faktor r mora biti pozitivan. ";
 
-  size_t b = 0, e = msg.size();
-  while (b < e && IsBlankOrControl(msg[b]))
-    ++b;
-  while (e > b && IsBlankOrControl(msg[e - 1]))
-    --e;
-  return msg.substr(b, e - b);
+  // The bars that the selection, the schedule's masses and the drawings know; a diameter
+  // below 1 mm is already refused above.
+  for (const TEnteredDiameter &e : EnteredDiameters) {
+    const int dia = in.*e.dia;
+    if (dia >= 1 && (dia < MinDia || dia > MaxDia))
+      msg += "Promjer šipki " + std::string(e.marks) + " mora biti između " +
+             std::to_string(MinDia) + " i " + std::to_string(MaxDia) + " mm. ";
+  }
+  // Both covers and the thinnest bar must fit into the thinnest member: the stem at its top,
+  // the footing at its ends or at the stem, and the key. A member without thickness is refused
+  // above.
+  double thinnest = std::min({in.tTop, in.df, in.d1, in.d3});
+  if (geo.hasKey) thinnest = std::min({thinnest, in.kh, in.kbt, in.kbb});
+  if (in.cnom > 0 && thinnest > 0 && in.cnom / 500 + MinDia / 1000.0 > thinnest)
+    msg += "Zaštitni sloj cnom je prevelik: u najtanjem dijelu zida, temelja ili zuba ne ostaje "
+           "mjesta za šipke. ";
+  double largest = std::max({in.h, in.tTop, in.tBot, in.b1, in.b3, in.df, in.d1, in.d3});
+  if (geo.hasKey) largest = std::max({largest, in.kh, in.kbt, in.kbb});
+  if (largest > MaxMemberSize)
+    msg += "Dimenzije zida, temelja i zuba ne smiju biti veće od " + F0(MaxMemberSize) + " m. ";
+  if (in.L > MaxWallLength)
+    msg += "Duljina zida L ne smije biti veća od " + F0(MaxWallLength) + " m. ";
+  const auto tooDense = [](double s) { return s > 0 && s < MinBarSpacing; };
+  if (tooDense(in.sW) || tooDense(in.sF) || (geo.hasKey && tooDense(in.sK)))
+    msg += "Razmaci šipki moraju biti najmanje " + F0(100 * MinBarSpacing) + " cm. ";
+  return Trimmed(msg);
+}
+
+std::string ValidateChoices(const TParamValues &values) {
+  std::string msg;
+  for (int i = 0; i < ParamCount; ++i) {
+    if (ParDefs[i].kind != pkChoice || IsOptionIndex(i, values[i])) continue;
+    const int last = ChoiceCount(i) - 1;
+    msg += "Parametar " + std::string(ParDefs[i].key) + " (" + MarkupToPlain(ParDefs[i].label) +
+           ") mora imati jednu od ponuđenih vrijednosti 0 " + (last == 1 ? "ili" : "do") + " " +
+           std::to_string(last) + ". ";
+  }
+  return Trimmed(msg);
+}
+
+std::string ValidateParams(const TParamValues &values, const TWallInput &in, const TGeo &geo) {
+  const std::string rules = ValidateInput(in, geo), choices = ValidateChoices(values);
+  if (rules.empty() || choices.empty()) return rules + choices;
+  return rules + " " + choices;
 }

@@ -9,8 +9,10 @@
 const char *const CliUsage =
     "usage: talvoren-cli [FILE.pzid] [--set KEY=VALUE]... [--json PATH|-] [--save PATH.pzid] "
     "[--ifc PATH] [--dxf PATH] [--html DIR] [--rtf PATH] [--text]\n"
+    "       talvoren-cli --params | --version | --help\n"
     "  Starts from the default wall, reads FILE.pzid, applies each --set (keys as in the\n"
-    "  parameter table, any case; decimal point or comma), computes and writes what is asked.\n"
+    "  parameter table, any case; decimal point or comma; a choice takes its option index),\n"
+    "  computes and writes what is asked.\n"
     "  --ifc writes the IFC2X3 model of wall, footing and bars (only for valid input).\n"
     "  --dxf writes the DXF drawing sheet: geometry, reinforcement drawing and bar schedule\n"
     "  (only for valid input).\n"
@@ -20,6 +22,7 @@ const char *const CliUsage =
     "  input).\n"
     "  Without --json, --save, --ifc, --dxf, --html, --rtf or --text it prints the summary:\n"
     "  status line and check table.\n"
+    "  --params lists the parameters: key, label, unit, default and the options of a choice.\n"
     "  Exit status: 0 every check satisfied, 1 a check not satisfied, 2 invalid input,\n"
     "  3 an arithmetic or file fault, 64 a usage error.\n";
 
@@ -48,6 +51,14 @@ std::pair<int, double> ParseSet(std::string_view arg) {
   if (!x)
     throw TUsageError{"--set: value \"" + std::string(Trim(arg.substr(eq + 1))) + "\" of " +
                       ParDefs[index].key + " is not a number"};
+  // A choice would clamp any other number silently into some option.
+  if (ParDefs[index].kind == pkChoice && !IsOptionIndex(index, *x)) {
+    std::string options;
+    for (int n = 0; n < ChoiceCount(index); ++n)
+      options += (n ? ", " : "") + std::to_string(n) + " (" + ChoiceText(index, n) + ")";
+    throw TUsageError{"--set: value \"" + std::string(Trim(arg.substr(eq + 1))) + "\" of " +
+                      ParDefs[index].key + " is not one of its options " + options};
+  }
   return {index, *x};
 }
 
@@ -82,6 +93,12 @@ TCliOptions ParseCliOptions(const std::vector<std::string> &args) {
     if (name == "--help" || name == "-h") {
       noValue();
       o.help = true;
+    } else if (name == "--params") {
+      noValue();
+      o.params = true;
+    } else if (name == "--version") {
+      noValue();
+      o.version = true;
     } else if (name == "--set") {
       o.sets.push_back(ParseSet(value()));
     } else if (name == "--json") {

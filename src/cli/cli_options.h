@@ -18,6 +18,8 @@ struct TCliOptions {
   std::string dxf;                          // DXF drawing sheet to write; empty for none
   bool text = false;                        // the report as plain text on standard output
   bool help = false;
+  bool params = false;   // list the parameter table
+  bool version = false;  // print the program's version
   TDesignOptions design; // --optimize, --batch and their options
 };
 
@@ -27,7 +29,8 @@ struct TUsageError {
 };
 
 // Parses argv[1..]; throws TUsageError for unknown options, missing values, unknown keys,
-// values that are not numbers and the outputs that this build does not write.
+// values that are not numbers, choice values that are not option indices and the outputs that
+// this build does not write.
 TCliOptions ParseCliOptions(const std::vector<std::string> &args);
 
 extern const char *const CliUsage;

@@ -10,11 +10,11 @@
 #include <string_view>
 
 const char *const DesignUsage =
-    "       talvoren-cli [FILE.pzid] [--set KEY=VALUE]... --optimize [--vary "
-    "KEY=MIN:MAX[:STEP]]...\n"
-    "                    [--fix KEY]... [--cost concrete=P,steel=P,formwork=P] [--exhaustive]\n"
-    "                    [--threads N] [--save PATH.pzid]\n"
-    "       talvoren-cli --batch FILE.pzid... [--set KEY=VALUE]... --csv PATH|- [--threads N]\n"
+    "\nDimensioning and batch runs:\n"
+    "  talvoren-cli [FILE.pzid] [--set KEY=VALUE]... --optimize [--vary KEY=MIN:MAX[:STEP]]...\n"
+    "               [--fix KEY]... [--cost concrete=P,steel=P,formwork=P] [--exhaustive]\n"
+    "               [--threads N] [--save PATH.pzid]\n"
+    "  talvoren-cli --batch FILE.pzid... [--set KEY=VALUE]... --csv PATH|- [--threads N]\n"
     "  --optimize searches the least cost per metre of wall with every check satisfied,\n"
     "  starting from the input design. Free by default, on 5 cm steps (h the wall height):\n"
     "  b1 0..h, b3 0.05..1.5h, tBot tTop..tTop+0.2h, df, d1, d3 0.25..max(0.5, 0.25h),\n"
@@ -27,7 +27,8 @@ const char *const DesignUsage =
     "  changed parameters, eta_max with the governing check, cost and quantities, and the\n"
     "  next designs; --save writes the best. --exhaustive computes every design of the grid\n"
     "  instead (cheapest concrete and formwork first; for checking on a coarse grid).\n"
-    "  Exit status: 0 a design satisfies every check, 1 none does, 2 no valid design.\n"
+    "  Exit status: 0 a design satisfies every check, 1 none does, 2 no design has valid\n"
+    "  input, 3 a file fault, 64 a usage error.\n"
     "  --batch computes every FILE.pzid (with the --set changes) side by side and writes one\n"
     "  CSV row per file to --csv: file, valid, error, allOk, etaMax, governing, bars,\n"
     "  steelPerM, concPerM, fault. Exit status: the worst of the files.\n"

@@ -4,6 +4,7 @@
 #include "cli/exit_status.h"
 #include "cli/json_writer.h"
 #include "cli/optimize_command.h"
+#include "cli/parameter_list.h"
 #include "cli/report_export.h"
 #include "cli/summary.h"
 
@@ -11,6 +12,7 @@
 #include "doc/document.h"
 #include "draw/dxf_sheet.h"
 #include "ifc/ifc_model.h"
+#include "ifc/version.h"
 #include "input/fault.h"
 #include "input/file_io.h"
 #include "input/parameters.h"
@@ -53,6 +55,13 @@ void Print(std::FILE *stream, const std::string &text) {
   std::fwrite(text.data(), 1, text.size(), stream);
 }
 
+// Every message on standard error names the program first. Usage errors are written in
+// English like the usage text; what concerns the wall and its files (validation, faults) in
+// Croatian like every other message of the program.
+void Message(const std::string &text) {
+  Print(stderr, "talvoren-cli: " + text + "\n");
+}
+
 int Run(const TCliOptions &o) {
   TParamValues params;
   LoadDefaults(params);
@@ -66,7 +75,12 @@ int Run(const TCliOptions &o) {
   };
   bool read = true;
   try {
-    if (!o.file.empty()) LoadParams(params, o.file);
+    // A file without a single parameter line (a report, a wrong file) is not taken for the
+    // default wall: nothing is computed or written from it.
+    if (!o.file.empty() && LoadParams(params, o.file) == 0) {
+      results.error = NotAParameterFile(o.file);
+      read = false;
+    }
   } catch (const TFault &f) {
     note(f);
     read = false;
@@ -127,7 +141,7 @@ int Run(const TCliOptions &o) {
       WriteFileAtomically(o.json, json);
   }
   if (!fault.empty()) {
-    Print(stderr, fault + "\n");
+    Message(fault);
     return ExitFault;
   }
   if (o.text) Print(stdout, DocToPlainText(doc));
@@ -136,7 +150,7 @@ int Run(const TCliOptions &o) {
       o.html.empty() && o.rtf.empty())
     Print(stdout, SummaryText(results));
   if (!results.valid) {
-    Print(stderr, results.error + "\n");
+    Message(results.error);
     return ExitInvalidInput;
   }
   return results.allOk ? ExitAllOk : ExitCheckFailed;
@@ -149,28 +163,34 @@ int main(int argc, char **argv) {
   try {
     options = ParseCliOptions(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const TUsageError &e) {
-    Print(stderr, "talvoren-cli: " + e.message + "\nTry 'talvoren-cli --help'.\n");
+    Message(e.message + "\nTry 'talvoren-cli --help'.");
     return ExitUsage;
   }
-  if (options.help) {
-    Print(stdout, std::string(CliUsage) + DesignUsage);
-    return ExitAllOk;
-  }
   try {
-    const int status = options.design.optimize ? RunOptimize(options)
-                       : options.design.batch  ? RunBatchCommand(options)
-                                               : Run(options);
+    int status = ExitAllOk;
+    if (options.help)
+      Print(stdout, std::string(CliUsage) + DesignUsage);
+    else if (options.version)
+      Print(stdout, std::string("talvoren-cli (Talvoren) ") + TalvorenVersion + "\n");
+    else if (options.params)
+      Print(stdout, ParameterList());
+    else if (options.design.optimize)
+      status = RunOptimize(options);
+    else if (options.design.batch)
+      status = RunBatchCommand(options);
+    else
+      status = Run(options);
     if (std::fflush(stdout) != 0) {
-      Print(stderr, "talvoren-cli: standard output could not be written\n");
+      Message("Standardni izlaz se ne može zapisati.");
       return ExitFault;
     }
     return status;
   } catch (const TFault &f) {
-    Print(stderr, std::string(f.what()) + "\n");
+    Message(f.what());
   } catch (const std::bad_alloc &) {
-    Print(stderr, "talvoren-cli: out of memory\n");
+    Message("Nema dovoljno memorije.");
   } catch (const std::exception &e) {
-    Print(stderr, std::string("talvoren-cli: ") + e.what() + "\n");
+    Message(std::string("Neočekivana pogreška: ") + e.what());
   }
   return ExitFault;
 }

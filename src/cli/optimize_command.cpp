@@ -47,7 +47,10 @@ int RunOptimize(const TCliOptions &o) {
   TParamValues base;
   LoadDefaults(base);
   try {
-    if (!o.file.empty()) LoadParams(base, o.file);
+    if (!o.file.empty() && LoadParams(base, o.file) == 0) {
+      Print(stderr, "talvoren-cli: " + NotAParameterFile(o.file) + "\n");
+      return ExitInvalidInput;
+    }
   } catch (const TFault &f) {
     Print(stderr, "talvoren-cli: " + std::string(f.what()) + "\n");
     return ExitFault;

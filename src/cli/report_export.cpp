@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -17,10 +18,15 @@
 namespace {
 
 // Standard error carries the program's own messages; Qt's notes about its environment (a
-// missing runtime folder and the like) are dropped, its errors kept.
+// missing runtime folder and the like) are dropped, its errors kept. A platform named in the
+// environment that cannot start ends the program as a fault, not with an abort.
 void QtMessages(QtMsgType type, const QMessageLogContext &, const QString &message) {
-  if (type == QtCriticalMsg || type == QtFatalMsg)
-    std::fprintf(stderr, "talvoren-cli: %s\n", message.toLocal8Bit().constData());
+  if (type != QtCriticalMsg && type != QtFatalMsg) return;
+  std::fprintf(stderr, "talvoren-cli: %s\n", message.toLocal8Bit().constData());
+  if (type == QtFatalMsg) {
+    std::fflush(stderr);
+    std::_Exit(3);
+  }
 }
 
 } // namespace

@@ -17,10 +17,14 @@ std::vector<TBatchRow> RunBatch(const std::vector<std::string> &files,
     row.file = files[i];
     TParamValues params;
     try {
-      LoadParams(params, files[i]);
-      for (const auto &[index, value] : sets)
-        params[index] = value;
-      row.eval = EvaluateParams(params, TPrices{});
+      // A file without a single parameter would pass for the default wall.
+      if (LoadParams(params, files[i]) == 0) {
+        row.eval.error = NotAParameterFile(files[i]);
+      } else {
+        for (const auto &[index, value] : sets)
+          params[index] = value;
+        row.eval = EvaluateParams(params, TPrices{});
+      }
     } catch (const TFault &f) {
       row.eval = TEvaluation{};
       row.eval.fault = f.what();

@@ -24,11 +24,11 @@ void InflateRect(TRect &r, int32_t d);
 
 // A geometric pen: width in device pixels, solid colour, and either solid with round ends or
 // the on/off lengths of a dash array (device pixels) with flat ends.
-struct TPenSpec {
+struct TPen {
   int width = 1;
   TColor color = 0;
   std::vector<int> dashes; // empty: solid
-  bool operator==(const TPenSpec &) const = default;
+  bool operator==(const TPen &) const = default;
 };
 
 // Font qualities of the platform: proof quality for every drawing, anti-aliased around
@@ -77,7 +77,7 @@ public:
   virtual void SetBrushColor(TColor color) = 0;
   // A clear brush fills nothing; the colour is kept for when it becomes solid again.
   virtual void SetBrushSolid(bool solid) = 0;
-  virtual void SetPen(const TPenSpec &pen) = 0;
+  virtual void SetPen(const TPen &pen) = 0;
   virtual void SetBkModeTransparent() = 0;
   // Text is anchored on its baseline at the start of the string.
   virtual void SetTextAlignBaseline() = 0;

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-TPenSpec CanvasPen(TColor color, int style, double width, double f) {
-  TPenSpec pen;
+TPen CanvasPen(TColor color, int style, double width, double f) {
+  TPen pen;
   pen.color = color;
   const bool dashed = style == lsDashed || style == lsDashDot || style == lsDotted;
   pen.width = std::max(RoundPx((dashed ? std::max(width, 0.8) : width) * f), 1);

@@ -46,4 +46,4 @@ private:
 
 // The pen of a painter state at DevScale f: width at least one device pixel (dashed and dotted
 // lines never under 0.8 logical pixels), dash lengths scaled with f only.
-TPenSpec CanvasPen(TColor color, int style, double width, double f);
+TPen CanvasPen(TColor color, int style, double width, double f);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 namespace {
 
@@ -329,7 +330,7 @@ void EmfCanvas::SetBrushSolid(bool solid) {
   brushSolid_ = solid;
 }
 
-void EmfCanvas::SetPen(const TPenSpec &pen) {
+void EmfCanvas::SetPen(const TPen &pen) {
   pen_ = pen;
   pen_.width = std::max(pen_.width, 1);
   // A dash array without any "on" length would never finish a dash.
@@ -441,7 +442,7 @@ void EmfCanvas::TextOut(int32_t x, int32_t y, std::u16string_view text) {
     if (pair) ++i;
   }
   const double h = std::abs(font.height);
-  const double a = font.escapement / 10.0 * 3.14159265358979323846 / 180;
+  const double a = font.escapement / 10.0 * std::numbers::pi / 180;
   const double c = std::cos(a), s = std::sin(a);
   TRect box{x, y, x, y};
   for (const auto &[along, up] :

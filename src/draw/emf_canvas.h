@@ -30,7 +30,7 @@ public:
   void Ellipse(const TRect &box) override;
   void SetBrushColor(TColor color) override;
   void SetBrushSolid(bool solid) override;
-  void SetPen(const TPenSpec &pen) override;
+  void SetPen(const TPen &pen) override;
   void SetBkModeTransparent() override;
   void SetTextAlignBaseline() override;
   void SetTextColor(TColor color) override;
@@ -72,7 +72,7 @@ private:
   std::vector<bool> handleUsed_{true}; // index 0 stands for the metafile itself
 
   // What the drawing asked for.
-  TPenSpec pen_;
+  TPen pen_;
   TColor brushColor_ = 0xFFFFFF;
   bool brushSolid_ = true;
   TPoint pos_{};

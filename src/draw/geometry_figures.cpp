@@ -13,6 +13,7 @@ namespace {
 
 constexpr TColor InputBlue = Rgb(0x1F5F8B); // colour of input dimensions
 constexpr TColor Grey = Rgb(0x333333);
+constexpr int MaxLoadArrows = 200; // surface-load arrows: far more than any figure box holds
 
 } // namespace
 
@@ -128,7 +129,12 @@ void DrawActionsFigure(TPainter &p, const TParamValues &params, const TResults &
   auto ground = [&](double x) { return g.H + (x - g.xBT) * g.tanBeta; };
   const double qG = par("qG"), qQ = par("qQ");
   if (qG + qQ > 0) {
-    const int n = std::max(3, static_cast<int>(std::nearbyint(p.PxPerM() * span / 48)));
+    // One arrow about every 48 px; the count is bounded before it becomes an integer, so no
+    // scale (or a span that is not a number) can make the loop run away.
+    const double every48 = std::nearbyint(p.PxPerM() * span / 48);
+    const int n = every48 > MaxLoadArrows ? MaxLoadArrows
+                  : every48 > 3           ? static_cast<int>(every48)
+                                          : 3;
     p.SetPen(Rgb(0x1F5FA8), lsSolid, 1.3);
     p.Line(x0, ground(x0) + lift, x0 + span, ground(x0 + span) + lift);
     for (int i = 0; i <= n; ++i) {

@@ -2,6 +2,7 @@
 #include "ifc/step_writer.h"
 
 #include "doc/markup.h"
+#include "ifc/version.h"
 #include "input/fault.h"
 #include "input/file_io.h"
 #include "report/text_lines.h"
@@ -63,7 +64,7 @@ std::string TIfcW::FileText(std::string_view fileName, const TLocalTime &time) c
   line("HEADER;");
   line("FILE_DESCRIPTION(('ViewDefinition [CoordinationView]'),'2;1');");
   line("FILE_NAME(" + IfcStr(PlainAsMarkup(IfcFileName(fileName))) + ",'" + stamp +
-       "',(''),(''),'Talvoren','Talvoren 1.1','');");
+       "',(''),(''),'Talvoren','Talvoren " + TalvorenVersion + "','');");
   line("FILE_SCHEMA(('IFC2X3'));");
   line("ENDSEC;");
   line("DATA;");

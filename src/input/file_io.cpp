@@ -4,8 +4,8 @@
 
 #include "input/fault.h"
 
+#include <array>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -13,8 +13,37 @@
 
 namespace {
 
+// Reasons of failed calls in the language of the program's messages; the rare errors not
+// named here are given by their number.
+struct TErrnoText {
+  int code;
+  const char *text;
+};
+constexpr std::array<TErrnoText, 16> ErrnoTexts{{
+    {ENOENT, "datoteka ili mapa ne postoji"},
+    {EACCES, "pristup nije dopušten"},
+    {EPERM, "pristup nije dopušten"},
+    {EISDIR, "to je mapa"},
+    {ENOTDIR, "dio puta nije mapa"},
+    {ENAMETOOLONG, "naziv je predugačak"},
+    {ENOSPC, "na disku nema mjesta"},
+    {EDQUOT, "prekoračena je kvota diska"},
+    {EROFS, "datotečni sustav je samo za čitanje"},
+    {EIO, "ulazno-izlazna pogreška"},
+    {ELOOP, "previše simboličkih veza u putu"},
+    {EMFILE, "otvoreno je previše datoteka"},
+    {ENFILE, "otvoreno je previše datoteka"},
+    {EFBIG, "datoteka je prevelika"},
+    {EBUSY, "datoteka je zauzeta"},
+    {EXDEV, "privremena datoteka i cilj nisu na istom datotečnom sustavu"},
+}};
+static_assert(ErrnoTexts.size() == 16);
+
 std::string Reason() {
-  return std::strerror(errno);
+  const int code = errno;
+  for (const TErrnoText &e : ErrnoTexts)
+    if (e.code == code) return e.text;
+  return "pogreška sustava br. " + std::to_string(code);
 }
 
 bool WriteAll(int fd, const std::string &bytes) {

@@ -108,3 +108,9 @@ std::string ChoiceText(int i, int n) {
   }
   return {};
 }
+
+bool IsOptionIndex(int i, double x) {
+  const int count = ChoiceCount(i);
+  if (!(x >= 0 && x < count)) return false;
+  return x == static_cast<double>(static_cast<int>(x));
+}

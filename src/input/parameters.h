@@ -233,3 +233,6 @@ constexpr int ChoiceCount(int i) {
 }
 // Option n of parameter i; empty when n is out of range.
 std::string ChoiceText(int i, int n);
+// True when x is one of the option indices of choice parameter i: a whole number from 0 to
+// ChoiceCount(i) - 1. False for a number parameter and for NaN.
+bool IsOptionIndex(int i, double x);

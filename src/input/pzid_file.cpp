@@ -44,18 +44,22 @@ bool IncrementDigits(std::string &digits) {
   return false;
 }
 
-// One line of the file: assignment of a known key to a finite number, else nothing.
-void ReadLine(TParamValues &values, std::string_view line) {
+// One line of the file: assignment of a known key to a finite number, else nothing. True when
+// the value was taken.
+bool ReadLine(TParamValues &values, std::string_view line) {
   line = Trim(line);
-  if (line.empty() || line.front() == ';') return;
+  if (line.empty() || line.front() == ';') return false;
   const size_t eq = line.find('=');
-  if (eq == std::string_view::npos) return;
+  if (eq == std::string_view::npos) return false;
   const int index = FindParam(std::string(Trim(line.substr(0, eq))));
-  if (index < 0) return;
+  if (index < 0) return false;
   std::string value(Trim(line.substr(eq + 1)));
   for (char &c : value)
     if (c == ',') c = '.';
-  if (const auto x = NumberFromText(value)) values[index] = *x;
+  const auto x = NumberFromText(value);
+  if (!x) return false;
+  values[index] = *x;
+  return true;
 }
 
 } // namespace
@@ -152,25 +156,32 @@ std::optional<double> NumberFromText(std::string_view text) {
   return negative ? -x : x;
 }
 
-void ParamsFromText(TParamValues &values, std::string_view text) {
+int ParamsFromText(TParamValues &values, std::string_view text) {
   LoadDefaults(values);
+  int taken = 0;
   // A byte-order mark left by an editor would otherwise hide the first line's key.
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   // Lines end at CR LF, a lone CR or a lone LF; one pass over the text.
   size_t start = 0;
   for (size_t p = 0; p < text.size(); ++p) {
     if (text[p] != '\r' && text[p] != '\n') continue;
-    ReadLine(values, text.substr(start, p - start));
+    taken += ReadLine(values, text.substr(start, p - start));
     if (text[p] == '\r' && p + 1 < text.size() && text[p + 1] == '\n') ++p;
     start = p + 1;
   }
-  if (start < text.size()) ReadLine(values, text.substr(start));
+  if (start < text.size()) taken += ReadLine(values, text.substr(start));
+  return taken;
 }
 
-void LoadParams(TParamValues &values, const std::string &path) {
+int LoadParams(TParamValues &values, const std::string &path) {
   // Read before touching the set: a file that cannot be read leaves the user's values as they were.
   const std::string text = ReadWholeFile(path);
-  ParamsFromText(values, text);
+  return ParamsFromText(values, text);
+}
+
+std::string NotAParameterFile(const std::string &path) {
+  return "Datoteka \"" + path +
+         "\" nije datoteka ulaznih podataka: ne sadrži nijedan poznati parametar.";
 }
 
 void SaveParams(const TParamValues &values, const std::string &path) {

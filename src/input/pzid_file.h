@@ -13,11 +13,17 @@ void SaveParams(const TParamValues &values, const std::string &path);
 
 // Defaults first, then every recognised "key=value" line of the file (the last valid one of a
 // key wins); malformed lines, unknown keys and values that are not finite numbers are skipped.
+// Returns the number of lines whose value was taken: 0 for a file that is no parameter file
+// at all (the caller decides whether the defaults may stand in for it).
 // Throws TFault naming the path when the file cannot be read; values are then left untouched.
-void LoadParams(TParamValues &values, const std::string &path);
+int LoadParams(TParamValues &values, const std::string &path);
+
+// Why a file without a single parameter line is not computed: it would pass for the default
+// wall.
+std::string NotAParameterFile(const std::string &path);
 
 // The same reading applied to file contents already in memory (always succeeds).
-void ParamsFromText(TParamValues &values, std::string_view text);
+int ParamsFromText(TParamValues &values, std::string_view text);
 
 // The file's text for a value: six decimals rounded half away from zero, trailing zeros and
 // a trailing point dropped (0.25 -> "0.25", 10 -> "10", -1e-9 -> "-0").

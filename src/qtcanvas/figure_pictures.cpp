@@ -7,11 +7,8 @@
 #include "qtcanvas/qt_canvas.h"
 #include "report/rtf_writer.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileDevice>
 #include <QPainter>
-#include <QStandardPaths>
 
 #include <cmath>
 
@@ -148,15 +145,4 @@ std::string LogoPng() {
 
 std::string LogoPicture() {
   return RtfPngPicture(LogoPng());
-}
-
-std::string TempFolder() {
-  // The runtime folder is the user's own (mode 0700); Qt makes it when the session has none.
-  const QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  const QString folder = base + QStringLiteral("/Talvoren");
-  if (base.isEmpty() || !QDir().mkpath(folder) ||
-      !QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                         QFileDevice::ExeOwner))
-    throw TFault("Privremena mapa \"" + folder.toStdString() + "\" se ne može napraviti.");
-  return folder.toStdString() + "/";
 }

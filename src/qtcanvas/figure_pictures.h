@@ -49,8 +49,3 @@ std::string FigureEmfPicture(const TParamValues &params, const TResults &results
 std::string LogoPng();
 // The logo as an RTF picture group 0.75 cm high; empty when the resource is missing or broken.
 std::string LogoPicture();
-
-// The user's private temporary folder for the report page, "Talvoren/" in the runtime folder
-// (mode 0700), created when missing; with a trailing separator. Throws TFault when it cannot
-// be made.
-std::string TempFolder();

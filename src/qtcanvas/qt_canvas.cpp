@@ -87,7 +87,7 @@ void QtCanvas::SetBrushSolid(bool solid) {
   brushSolid_ = solid;
 }
 
-void QtCanvas::SetPen(const TPenSpec &pen) {
+void QtCanvas::SetPen(const TPen &pen) {
   const int w = std::max(pen.width, 1);
   pen_ = QPen(QtColor(ColorToRgb(pen.color)), w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   if (!pen.dashes.empty()) {

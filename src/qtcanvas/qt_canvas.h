@@ -30,7 +30,7 @@ public:
   void Ellipse(const TRect &box) override;
   void SetBrushColor(TColor color) override;
   void SetBrushSolid(bool solid) override;
-  void SetPen(const TPenSpec &pen) override;
+  void SetPen(const TPen &pen) override;
   void SetBkModeTransparent() override;
   void SetTextAlignBaseline() override {} // QPainter anchors text on its baseline
   void SetTextColor(TColor color) override;

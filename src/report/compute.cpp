@@ -153,7 +153,7 @@ void ComputeAll(const TParamValues &params, TDoc *doc, TResults &results) {
   results.sched.clear();
   results.valid = false;
   results.geo = BuildGeo(in);
-  results.error = ValidateInput(in, results.geo);
+  results.error = ValidateParams(params, in, results.geo);
   if (doc) doc->Clear();
   if (!results.error.empty()) return;
   ThrowOnFloatingPointFault();

@@ -4,6 +4,7 @@
 
 #include "app/dpi_aware.h"
 #include "app/figure_view.h"
+#include "app/in_place_edit.h"
 #include "app/main_window.h"
 #include "app/param_editor.h"
 #include "app/report_view.h"

@@ -2,8 +2,8 @@
 // walls (C30/37, B500, gamma_C = 1,5, gamma_S = 1,15, c_nom = 50 mm).
 #include "calc/bar_shapes.h"
 
-#include "input/fault.h"
 #include "doc/document.h"
+#include "input/fault.h"
 
 #include "material_fixture.h"
 
@@ -106,6 +106,12 @@ TEST(DistSpacing, LargestMultipleOf25Within100To200) {
     EXPECT_EQ(DistSpacing(c.dia, c.AsReq), c.s) << c.dia << " / " << c.AsReq;
 }
 
+TEST(DistSpacing, DiameterSquaredOutsideTheIntegerRange) {
+  // 50 000² leaves the range of int; the area is taken in double (a spacing of 200 mm).
+  EXPECT_EQ(DistSpacing(50000, 1000), 200);
+  EXPECT_EQ(DistSpacing(1 << 30, 1e300), 100);
+}
+
 TEST(AddDistRow, EndsIncludedAndCoincidentPointsAddNothing) {
   TResults r;
   AddDistRow(r, 0.3, 0.4, 0.3, 0.4, 0.2);
@@ -128,12 +134,18 @@ TEST(AddDistRow, EndsIncludedAndCoincidentPointsAddNothing) {
   EXPECT_NEAR(r.distPts[1].y, 0.04, 1e-12);
 }
 
-// A wall of absurd size: the number of distribution bars of a row or a bar length in cm beyond
-// the integer range aborts as a fault instead of converting out of range.
+// A degenerate section: a row of more distribution bars than any validated wall needs, or a bar
+// length in cm beyond the integer range, aborts as a fault before anything is stored (a row of
+// a million kilometres used to fill the memory for minutes).
 TEST(AddDistRow, CountBeyondTheIntegerRangeIsAFault) {
   TResults r;
-  EXPECT_THROW(AddDistRow(r, 0, 0, 0, 5e8, 0.2), TFault); // 2,5·10⁹ bars
+  EXPECT_THROW(AddDistRow(r, 0, 0, 0, 5e8, 0.2), TFault);            // 2,5·10⁹ bars
+  EXPECT_THROW(AddDistRow(r, 0, 0, 2000, 0, 0.1), TFault);           // 20 001 bars
+  EXPECT_THROW(AddDistRow(r, -1.7e308, 0, 1.7e308, 0, 0.1), TFault); // length not finite
   EXPECT_TRUE(r.distPts.empty());
+  AddDistRow(r, 0, 0, 1999.95, 0, 0.1); // 20 000 bars: still placed
+  EXPECT_EQ(r.distPts.size(), static_cast<size_t>(MaxDistBarsPerRow));
+  r.distPts.clear();
   EXPECT_THROW(AddBar(r, 1, 12, {{0, 0}, {0, 3e7}}, "L", "x", ColorPoz1, 150), TFault);
   EXPECT_TRUE(r.bars.empty());
 }

@@ -1,4 +1,4 @@
-// The sixteen validation rules with their exact messages.
+// The validation rules with their exact messages, and the choice values of a parameter set.
 #include "calc/validation.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +39,14 @@ const std::string R13 = "Zaštitni sloj i promjeri šipki moraju biti pozitivni.
 const std::string R14 = "Razmaci šipki moraju biti pozitivni.";
 const std::string R15 = "Duljina zida L mora biti pozitivna.";
 const std::string R16 = "Faktor r mora biti pozitivan.";
+const std::string Cover = "Zaštitni sloj cnom je prevelik: u najtanjem dijelu zida, temelja ili "
+                          "zuba ne ostaje mjesta za šipke.";
+const std::string Size = "Dimenzije zida, temelja i zuba ne smiju biti veće od 100 m.";
+const std::string Length = "Duljina zida L ne smije biti veća od 1000 m.";
+const std::string Dense = "Razmaci šipki moraju biti najmanje 5 cm.";
+std::string Dia(const std::string &marks) {
+  return "Promjer šipki " + marks + " mora biti između 8 i 28 mm.";
+}
 
 } // namespace
 
@@ -88,8 +96,8 @@ TEST(Validation, EachRuleWithItsMessage) {
       {{{"etaP", 1.01}}, R12},
       {{{"usePas", 0}, {"etaP", 2}}, R12}, // checked even without passive resistance
       {{{"phD", 0.4}}, R13},
-      {{{"phK", 0.5}}, R13}, // rounds to the even neighbour 0
-      {{{"phK", 1.5}}, ""},
+      {{{"phK", 0.5}}, R13},          // rounds to the even neighbour 0
+      {{{"phK", 1.5}}, Dia("Poz 8")}, // 2 mm: positive, but not a bar of the table
       {{{"cnom", 0}}, R13},
       {{{"auto", 1}, {"phU", 0}}, R13},
       {{{"sK", 0}}, R14},
@@ -99,6 +107,59 @@ TEST(Validation, EachRuleWithItsMessage) {
       {{{"eq", 0}, {"r", 0}}, ""},
       {{{"b1", -0.1}, {"L", 0}}, R1 + " " + R15},
       {{{"h", -1}, {"psi2", 2}, {"r", -1}}, R1 + " " + R9 + " " + R10 + " " + R16},
+  };
+  for (const Case &c : cases) {
+    std::string label;
+    for (const auto &[key, value] : c.changes)
+      label += std::string(key) + "=" + std::to_string(value) + " ";
+    EXPECT_EQ(Validate(c.changes), c.expected) << label;
+  }
+}
+
+TEST(Validation, ValuesWithoutPhysicalSense) {
+  struct Case {
+    std::vector<std::pair<const char *, double>> changes;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      // Diameters of the bar table only, rounded first (halves to even); one message per
+      // entered diameter, naming its bar marks, after the sixteen rules.
+      {{{"phS", 7}}, Dia("Poz 1")},
+      {{{"phS", 7.5}, {"phT", 28.5}}, ""}, // 8 and 28
+      {{{"phT", 28.6}}, Dia("Poz 2")},
+      {{{"phD", 1e300}}, Dia("Poz 5, 6, 9")},
+      {{{"phD", 50000}, {"auto", 1}}, Dia("Poz 5, 6, 9")},
+      {{{"phK", 32}, {"useKey", 0}}, Dia("Poz 8")}, // entered diameters always count
+      {{{"phU", 30}, {"phF", 6}, {"phH", 1e9}},
+       Dia("Poz 4") + " " + Dia("Poz 7") + " " + Dia("Poz 3")},
+      {{{"phD", 0.4}}, R13}, // below 1 mm only the rule of positive diameters
+      {{{"L", 0}, {"phS", 40}}, R15 + " " + Dia("Poz 1")},
+      // Two covers and an 8 mm bar in the thinnest member: the stem top of 25 cm, a key
+      // of 20 cm; the key counts only when it is there.
+      {{{"cnom", 120}}, ""},
+      {{{"cnom", 125}}, Cover},
+      {{{"cnom", 125}, {"tTop", 0.3}}, ""},
+      {{{"cnom", 1e9}}, Cover},
+      {{{"cnom", 1e308}}, Cover},
+      {{{"cnom", 100}, {"kbt", 0.2}}, Cover},
+      {{{"cnom", 100}, {"kbt", 0.2}, {"useKey", 0}}, ""},
+      {{{"cnom", 100}, {"d1", 0.2}}, Cover},
+      {{{"cnom", 50}, {"d3", 0}}, R1}, // no thickness at all: only the first rule
+      // Members up to 100 m, walls up to 1 km, bars at least 5 cm apart.
+      {{{"h", 100}, {"b3", 100}}, ""},
+      {{{"h", 100.5}}, Size},
+      {{{"b1", 1e6}}, Size},
+      {{{"kh", 150}}, Size},
+      {{{"kh", 150}, {"useKey", 0}}, ""},
+      {{{"L", 1000}}, ""},
+      {{{"L", 1000.1}}, Length},
+      {{{"sW", 5}, {"sF", 5}, {"sK", 5}}, ""},
+      {{{"sW", 4.9}}, Dense},
+      {{{"sF", 0.001}, {"sK", 1}}, Dense},
+      {{{"sK", 1}, {"useKey", 0}}, ""},
+      {{{"sF", 0}}, R14},
+      {{{"cnom", 1e9}, {"h", 1e9}, {"L", 1e9}, {"sW", 1}, {"phS", 1e9}},
+       Dia("Poz 1") + " " + Cover + " " + Size + " " + Length + " " + Dense},
   };
   for (const Case &c : cases) {
     std::string label;
@@ -120,4 +181,53 @@ TEST(Validation, NotANumberFailsTheRulesItEnters) {
   EXPECT_EQ(Validate({{"h", nan}}), R1 + " " + R9); // H = df + h is NaN too
   EXPECT_EQ(Validate({{"psi2", nan}}), R10);
   EXPECT_EQ(Validate({{"sF", nan}}), R14);
+}
+
+TEST(Validation, ChoiceValuesMustBeOptionIndices) {
+  const std::string eq =
+      "Parametar eq (Potresna proračunska situacija) mora imati jednu od ponuđenih vrijednosti "
+      "0 ili 1.";
+  const std::string cls =
+      "Parametar cls (Razred betona) mora imati jednu od ponuđenih vrijednosti 0 do 6.";
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::pair<std::vector<std::pair<const char *, double>>, std::string> cases[] = {
+      {{}, ""},
+      {{{"eq", 0}, {"cls", 6}, {"exp", 10}, {"useDa", -0.0}}, ""},
+      {{{"eq", 7}}, eq},
+      {{{"eq", 0.5}}, eq},
+      {{{"eq", -3}}, eq},
+      {{{"eq", nan}}, eq},
+      {{{"cls", 99}}, cls},
+      {{{"cls", 2.7}}, cls},
+      {{{"eq", 2}, {"cls", 7}}, cls + " " + eq}, // in table order
+      {{{"useDa", 2}},
+       "Parametar useDa (Nepredviđeni iskop Delta a (9.3.2.2)) mora imati jednu od ponuđenih "
+       "vrijednosti 0 ili 1."},
+      {{{"h", 0.5}, {"phS", 1e9}}, ""}, // numbers are not choices
+  };
+  for (const auto &[changes, expected] : cases) {
+    TParamValues v;
+    LoadDefaults(v);
+    for (const auto &[key, value] : changes)
+      v[FindParam(key)] = value;
+    EXPECT_EQ(ValidateChoices(v), expected) << (changes.empty() ? "defaults" : changes[0].first);
+  }
+}
+
+TEST(Validation, ParameterSetCheckJoinsRulesThenChoices) {
+  TParamValues v;
+  LoadDefaults(v);
+  v[FindParam("L")] = 0;
+  v[FindParam("eq")] = 7; // the record reads the typo as "ne"; the set still holds it
+  const auto check = [&v] {
+    const TWallInput in = BuildWallInput(v);
+    return ValidateParams(v, in, BuildGeo(in));
+  };
+  EXPECT_FALSE(BuildWallInput(v).eq);
+  EXPECT_EQ(check(), R15 + " Parametar eq (Potresna proračunska situacija) mora imati jednu od "
+                           "ponuđenih vrijednosti 0 ili 1.");
+  v[FindParam("L")] = 10;
+  EXPECT_EQ(check().rfind("Parametar eq", 0), 0u);
+  v[FindParam("eq")] = 1;
+  EXPECT_EQ(check(), "");
 }

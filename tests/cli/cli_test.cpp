@@ -1,7 +1,10 @@
 // talvoren-cli end to end: exit codes, usage errors, files, and the JSON read by Python's
 // own json module.
+#include "ifc/version.h"
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +12,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -144,8 +148,8 @@ print(len(d['massByDia']), d['nDiag'])
 TEST_F(Cli, InvalidInput) {
   const TRun r = Run("--set b1=-0,1 --set L=0");
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err, "Sve dimenzije zida i temelja moraju biti pozitivne. Duljina zida L mora "
-                   "biti pozitivna.\n");
+  EXPECT_EQ(r.err, "talvoren-cli: Sve dimenzije zida i temelja moraju biti pozitivne. Duljina "
+                   "zida L mora biti pozitivna.\n");
   EXPECT_EQ(r.out, "Neispravni ulazni podaci.\n");
   if (!HavePython()) return;
   const TRun j = RunJson("--set phiF=4", R"(
@@ -179,10 +183,20 @@ TEST_F(Cli, UsageErrors) {
       {"--dxf a.dxf --dxf=b.dxf", "--dxf given twice"},
       {"--ifc a.ifc --ifc b.ifc", "--ifc given twice"},
       {"--text --json -", "both write to standard output"},
+      {"--params=1", "--params takes no value"},
+      {"--version=2", "--version takes no value"},
+      // A choice takes one of its option indices; any other number would be clamped silently.
+      {"--set eq=7", "value \"7\" of eq is not one of its options 0 (ne), 1 (da)"},
+      {"--set eq=0.5", "value \"0.5\" of eq is not one of its options 0 (ne), 1 (da)"},
+      {"--set EQ=-3", "value \"-3\" of eq is not one of its options"},
+      {"--set cls=99", "of cls is not one of its options 0 (C20/25), 1 (C25/30), 2 (C30/37), "
+                       "3 (C35/45), 4 (C40/50), 5 (C45/55), 6 (C50/60)"},
+      {"--set cls=2,7", "value \"2,7\" of cls is not one of its options"},
   };
   for (const auto &[args, message] : cases) {
     const TRun r = Run(args);
     EXPECT_EQ(r.status, 64) << args;
+    EXPECT_EQ(r.err.rfind("talvoren-cli: ", 0), 0u) << args << "\n" << r.err;
     EXPECT_NE(r.err.find(message), std::string::npos) << args << "\n" << r.err;
     EXPECT_EQ(r.out, "") << args;
   }
@@ -216,18 +230,19 @@ TEST_F(Cli, HelpAndSummary) {
 }
 
 TEST_F(Cli, ArithmeticFault) {
-  // Valid by every rule, but the footing width overflows to infinity.
-  const std::string args = "--set b1=1.7e308 --set tBot=1.7e308";
+  // Valid by every rule, but the weight of the concrete overflows to infinity.
+  const std::string args = "--set gc=1.7e308";
   const TRun r = Run(args);
   EXPECT_EQ(r.status, 3);
-  EXPECT_EQ(r.err.rfind("Proračun je prekinut zbog računske pogreške", 0), 0u) << r.err;
+  EXPECT_EQ(r.err.rfind("talvoren-cli: Proračun je prekinut zbog računske pogreške", 0), 0u)
+      << r.err;
   EXPECT_EQ(r.out, "");
   if (!HavePython()) return;
   const TRun j = RunJson(args, R"(
-print(d['valid'], d['fault'] != '', d['geo']['B'], d['geo']['xF'], len(d['checks']))
+print(d['valid'], d['fault'].startswith('Proračun'), d['geo']['B'], d['params']['gc'], len(d['checks']))
 )");
   EXPECT_EQ(j.status, 3);
-  EXPECT_EQ(j.out, "False True None 1.7e+308 0\n"); // infinity is written as null
+  EXPECT_EQ(j.out, "False True 3.6 1.7e+308 0\n");
 }
 
 TEST_F(Cli, ReportAsText) {
@@ -242,14 +257,16 @@ TEST_F(Cli, ReportAsText) {
   const TRun bad = Run("--text --set L=0");
   EXPECT_EQ(bad.status, 2);
   EXPECT_EQ(bad.out, "");
-  EXPECT_EQ(bad.err, "Duljina zida L mora biti pozitivna.\n");
+  EXPECT_EQ(bad.err, "talvoren-cli: Duljina zida L mora biti pozitivna.\n");
 }
 
 TEST_F(Cli, FileFaults) {
   const std::string missing = Path("missing.pzid");
   const TRun r = Run(Quote(missing));
   EXPECT_EQ(r.status, 3);
-  EXPECT_NE(r.err.find(missing), std::string::npos) << r.err;
+  // The whole message in the program's language, the system's reason included.
+  EXPECT_EQ(r.err, "talvoren-cli: Datoteka \"" + missing +
+                       "\" se ne može otvoriti: datoteka ili mapa ne postoji.\n");
 
   const std::string badJson = Path("no/such/dir/out.json");
   const TRun j = Run("--json " + Quote(badJson));
@@ -317,4 +334,115 @@ print(d['valid'], d['fault'].startswith('Datoteka'), '"b\\c\td\ufffd.pzid' in d[
 )");
   EXPECT_EQ(j.status, 3);
   EXPECT_EQ(j.out, "False True True\n");
+}
+
+TEST_F(Cli, BadValuesAreAnsweredAtOnce) {
+  // Values without physical sense stop in the validation, before any bar is placed; each
+  // answer comes within a second (they used to run for minutes or overflow an integer).
+  const std::pair<std::string, std::string> cases[] = {
+      {"--set cnom=1e9", "Zaštitni sloj cnom je prevelik"},
+      {"--set cnom=1e308", "Zaštitni sloj cnom je prevelik"},
+      {"--set phS=1e9", "Promjer šipki Poz 1 mora biti između 8 i 28 mm."},
+      {"--set phF=1e300", "Promjer šipki Poz 4 mora biti između 8 i 28 mm."},
+      {"--set phU=1e9", "Promjer šipki Poz 7 mora biti između 8 i 28 mm."},
+      {"--set phT=1e300", "Promjer šipki Poz 2 mora biti između 8 i 28 mm."},
+      {"--set phD=50000", "Promjer šipki Poz 5, 6, 9 mora biti između 8 i 28 mm."},
+      {"--set phK=6 --set auto=0", "Promjer šipki Poz 8 mora biti između 8 i 28 mm."},
+      {"--set h=1e7 --set hf=0", "Dimenzije zida, temelja i zuba ne smiju biti veće od 100 m."},
+      {"--set L=1e6", "Duljina zida L ne smije biti veća od 1000 m."},
+      {"--set auto=0 --set sW=0.01", "Razmaci šipki moraju biti najmanje 5 cm."},
+  };
+  for (const auto &[args, message] : cases) {
+    const auto start = std::chrono::steady_clock::now();
+    const TRun r = Run(args);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_EQ(r.err.rfind("talvoren-cli: " + message, 0), 0u) << args << "\n" << r.err;
+    EXPECT_EQ(r.out, "Neispravni ulazni podaci.\n") << args;
+    EXPECT_LT(seconds, 1.0) << args;
+  }
+}
+
+TEST_F(Cli, FileThatIsNoParameterFile) {
+  // The text report handed over as a .pzid: no line sets a parameter, so nothing is computed,
+  // saved or exported from it (the defaults would stand in for the file without a word).
+  const std::string report = Path("report.pzid"), saved = Path("saved.pzid");
+  const TRun text = Run("--text");
+  ASSERT_TRUE(text.status == 0 || text.status == 1) << text.err;
+  std::ofstream(report, std::ios::binary) << text.out;
+  const std::string message = "talvoren-cli: Datoteka \"" + report +
+                              "\" nije datoteka ulaznih podataka: ne sadrži nijedan poznati "
+                              "parametar.\n";
+  const TRun r = Run(Quote(report) + " --save " + Quote(saved) + " --ifc " + Quote(Path("w.ifc")));
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, message);
+  EXPECT_FALSE(fs::exists(saved));
+  EXPECT_FALSE(fs::exists(Path("w.ifc")));
+  std::ofstream(Path("empty.pzid")) << "; AB konzolni potporni zid - ulazni podaci\r\n";
+  EXPECT_EQ(Run(Quote(Path("empty.pzid"))).status, 2);
+  // One known key among unknown ones is enough, as before.
+  std::ofstream(Path("some.pzid")) << "title=my wall\nh=5\ncolour=red\n";
+  const TRun some = Run(Quote(Path("some.pzid")) + " --save " + Quote(saved));
+  EXPECT_TRUE(some.status == 0 || some.status == 1) << some.err;
+  EXPECT_NE(Slurp(saved).find("\r\nh=5\r\n"), std::string::npos);
+  if (!HavePython()) return;
+  const TRun j = RunJson(Quote(report), "print(d['valid'], d['error'].startswith('Datoteka'))\n");
+  EXPECT_EQ(j.status, 2);
+  EXPECT_EQ(j.out, "False True\n");
+}
+
+TEST_F(Cli, ChoiceOutOfRangeInAFile) {
+  // In a file the value is kept as read (the window shows the list without a selection), and
+  // the input is invalid with a message naming the parameter.
+  std::ofstream(Path("typo.pzid")) << "eq=7\ncls=2.7\nh=4\n";
+  const TRun r = Run(Quote(Path("typo.pzid")));
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "talvoren-cli: Parametar cls (Razred betona) mora imati jednu od ponuđenih "
+                   "vrijednosti 0 do 6. Parametar eq (Potresna proračunska situacija) mora "
+                   "imati jednu od ponuđenih vrijednosti 0 ili 1.\n");
+  // A --set with a proper index repairs it.
+  const TRun fixed = Run(Quote(Path("typo.pzid")) + " --set eq=1 --set cls=2");
+  EXPECT_TRUE(fixed.status == 0 || fixed.status == 1) << fixed.err;
+}
+
+TEST_F(Cli, VersionAndParameterList) {
+  const TRun v = Run("--version");
+  EXPECT_EQ(v.status, 0);
+  EXPECT_EQ(v.out, std::string("talvoren-cli (Talvoren) ") + TalvorenVersion + "\n");
+  EXPECT_EQ(std::string(TalvorenVersion), "1.1");
+
+  const TRun p = Run("--params");
+  EXPECT_EQ(p.status, 0);
+  EXPECT_EQ(p.err, "");
+  std::vector<std::string> lines;
+  std::istringstream in(p.out);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  ASSERT_EQ(lines.size(), 84u); // header and the 83 parameters
+  EXPECT_EQ(lines[0], "key\tlabel\tunit\tdefault\toptions");
+  EXPECT_EQ(lines[1], "h\tVisina zida iznad temelja h\tm\t4\t");
+  EXPECT_EQ(lines[2], "tTop\tDebljina zida u vrhu bo\tm\t0.25\t");
+  EXPECT_EQ(lines[10], "useKey\tPosmični zub\t\t1\t0 = ne | 1 = da");
+  EXPECT_EQ(lines[17], "cls\tRazred betona\t\t2\t0 = C20/25 | 1 = C25/30 | 2 = C30/37 | "
+                       "3 = C35/45 | 4 = C40/50 | 5 = C45/55 | 6 = C50/60");
+  EXPECT_EQ(lines[19], "gc\tZapreminska težina AB gammac\tkN/m3\t25\t");
+  EXPECT_EQ(lines[26], "drn\tUvjeti u temeljnom tlu\t\t0\t0 = drenirani (fi, c) | "
+                       "1 = nedrenirani (cu)");
+  EXPECT_EQ(lines[74], "phS\tZid – stražnje lice Poz 1 fi\tmm\t16\t");
+  EXPECT_EQ(lines[83], "phD\tRazdjelna armatura Poz 5, 6, 9 fi\tmm\t10\t");
+  // Every key of the list is accepted by --set.
+  std::string sets;
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const std::string key = lines[i].substr(0, lines[i].find('\t'));
+    const std::string rest = lines[i].substr(lines[i].find('\t') + 1);
+    std::istringstream cells(rest);
+    std::string label, unit, def;
+    std::getline(cells, label, '\t');
+    std::getline(cells, unit, '\t');
+    std::getline(cells, def, '\t');
+    sets += " --set " + key + "=" + def;
+  }
+  const TRun all = Run(sets);
+  EXPECT_TRUE(all.status == 0 || all.status == 1) << all.err;
 }

@@ -185,6 +185,17 @@ TEST_F(ReportExport, InvalidInputGivesTheErrorPageAndNoWordReport) {
   EXPECT_FALSE(fs::exists(Path("p/fig_1_1.bmp")));
 }
 
+// A platform named in the environment that cannot start is a fault (the CLI only names the
+// offscreen platform when none is named), not an abort.
+TEST_F(ReportExport, UnusablePlatformIsAFault) {
+  const int raw = std::system(("QT_QPA_PLATFORM=keine " + Quote(TALVOREN_CLI) + " --rtf " +
+                               Quote(Path("r.rtf")) + " 2>" + Quote(Path("err")))
+                                  .c_str());
+  EXPECT_EQ(Status(raw), 3);
+  EXPECT_NE(Slurp(Path("err")).find("talvoren-cli: "), std::string::npos);
+  EXPECT_FALSE(fs::exists(Path("r.rtf")));
+}
+
 // A Word report that cannot be written leaves the old file as it was.
 TEST_F(ReportExport, ReadOnlyWordReportIsKept) {
   std::ofstream(Path("r.rtf")) << "old";

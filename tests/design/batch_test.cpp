@@ -35,14 +35,16 @@ TEST_F(Batch, RowsInFileOrderWithTheSetsApplied) {
   SaveParams(wide, Path("no_seismic.pzid"));
   SaveParams(Defaults(), Path("default.pzid"));
   WriteFileAtomically(Path("bad.pzid"), "L=0\r\n");
+  WriteFileAtomically(Path("report.txt"), "STATIČKI PRORAČUN\r\n");
   const std::vector<std::string> files = {Path("no_seismic.pzid"), Path("missing.pzid"),
-                                          Path("default.pzid"), Path("bad.pzid")};
+                                          Path("default.pzid"), Path("bad.pzid"),
+                                          Path("report.txt")};
   std::vector<size_t> progress;
   const std::vector<TBatchRow> rows =
       RunBatch(files, {}, DefaultThreadCount(), [&](size_t done) { progress.push_back(done); });
-  EXPECT_EQ(progress, (std::vector<size_t>{1, 2, 3, 4}));
-  ASSERT_EQ(rows.size(), 4u);
-  for (size_t i = 0; i < 4; ++i)
+  EXPECT_EQ(progress, (std::vector<size_t>{1, 2, 3, 4, 5}));
+  ASSERT_EQ(rows.size(), 5u);
+  for (size_t i = 0; i < 5; ++i)
     EXPECT_EQ(rows[i].file, files[i]);
   EXPECT_TRUE(rows[0].eval.valid);
   EXPECT_TRUE(rows[0].eval.allOk);
@@ -54,6 +56,9 @@ TEST_F(Batch, RowsInFileOrderWithTheSetsApplied) {
   EXPECT_FALSE(rows[3].eval.valid);
   EXPECT_EQ(rows[3].eval.error, "Duljina zida L mora biti pozitivna.");
   EXPECT_EQ(rows[3].eval.fault, "");
+  // A file without a single parameter is not taken for the default wall.
+  EXPECT_FALSE(rows[4].eval.valid);
+  EXPECT_EQ(rows[4].eval.error, NotAParameterFile(Path("report.txt")));
 
   // The sets apply to every file: without the seismic situation the default wall passes.
   const std::vector<TBatchRow> set = RunBatch({Path("default.pzid")}, {{Par("eq"), 0}}, 1);

@@ -27,7 +27,7 @@ TEST(CanvasPainter, PensScaleWidthAndDashesWithTheDeviceScale) {
       {7, 1.0, 2, 2, {}},                      // unknown codes are solid
   };
   for (const TCase &c : cases) {
-    const TPenSpec pen = CanvasPen(Rgb(0x123456), c.style, c.width, c.f);
+    const TPen pen = CanvasPen(Rgb(0x123456), c.style, c.width, c.f);
     EXPECT_EQ(pen.width, c.w) << c.style << " " << c.width << " " << c.f;
     EXPECT_EQ(pen.dashes, c.dashes) << c.style << " " << c.width << " " << c.f;
     EXPECT_EQ(pen.color, Rgb(0x123456));

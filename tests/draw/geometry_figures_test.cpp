@@ -290,6 +290,19 @@ TEST(ActionsFigure, NarrowHeelStillHasFourLoadArrows) {
     EXPECT_NEAR(xs[i], 1.39 + i * 0.61 / 3, 1e-9);
 }
 
+TEST(ActionsFigure, LoadArrowsAreBoundedAtAnyScale) {
+  // A box of 10⁸ px: one arrow every 48 px would be some hundred thousand; 200 intervals at
+  // most, spread evenly over the load.
+  TParamValues params = Defaults();
+  TRecordingPainter p;
+  DrawActionsFigure(p, params, GeoOnly(params), 1e8, 1e8, true);
+  EXPECT_GT(p.PxPerM() * 2.2 / 48, 1e5);
+  int arrows = 0;
+  for (const TCall &c : p.Of("Line"))
+    arrows += c.pen == Rgb(0x1F5FA8) && c.v[1] != c.v[3];
+  EXPECT_EQ(arrows, 201);
+}
+
 TEST(Figures, NonInteractiveDrawingKeepsTheTextsAndDropsTheKeys) {
   TParamValues params = Defaults();
   Set(params, "hf", 0);

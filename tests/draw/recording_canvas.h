@@ -12,7 +12,7 @@
 struct TCanvasCall {
   std::string op;
   std::vector<int32_t> v; // points, boxes and positions
-  TPenSpec pen;           // SetPen
+  TPen pen;               // SetPen
   TColor color = 0;       // SetBrushColor, SetTextColor
   bool solid = false;     // SetBrushSolid
   TLogFont font;          // TextOut: the current font
@@ -31,7 +31,7 @@ public:
   void Ellipse(const TRect &b) override { Add("Ellipse", {b.Left, b.Top, b.Right, b.Bottom}); }
   void SetBrushColor(TColor color) override { Add("SetBrushColor").color = color; }
   void SetBrushSolid(bool solid) override { Add("SetBrushSolid").solid = solid; }
-  void SetPen(const TPenSpec &pen) override { Add("SetPen").pen = pen; }
+  void SetPen(const TPen &pen) override { Add("SetPen").pen = pen; }
   void SetBkModeTransparent() override { Add("SetBkModeTransparent"); }
   void SetTextAlignBaseline() override { Add("SetTextAlignBaseline"); }
   void SetTextColor(TColor color) override { Add("SetTextColor").color = color; }

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <tuple>
 
 TEST(Parameters, KeysInTableOrder) {
   std::string keys;
@@ -91,4 +93,16 @@ TEST(Parameters, LoadDefaults) {
   EXPECT_EQ(v[5], 2.2);
   EXPECT_EQ(v[37], 0.67);
   EXPECT_EQ(v[82], 10.0);
+}
+
+TEST(Parameters, OptionIndexIsAWholeNumberBelowTheOptionCount) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::tuple<int, double, bool> cases[] = {
+      {50, 0, true},    {50, 1, true},   {50, -0.0, true},   {50, 2, false}, {50, 7, false},
+      {50, 0.5, false}, {50, -3, false}, {50, nan, false},   {16, 6, true},  {16, 99, false},
+      {16, 2.7, false}, {24, 10, true},  {24, 1e300, false}, {0, 0, false}, // a number parameter
+                                                                            // has no options
+  };
+  for (const auto &[i, x, expected] : cases)
+    EXPECT_EQ(IsOptionIndex(i, x), expected) << ParDefs[i].key << " " << x;
 }

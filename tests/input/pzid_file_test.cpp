@@ -182,6 +182,26 @@ TEST_F(PzidFile, ForgivingReading) {
   EXPECT_EQ(odd[5], -1);
 }
 
+TEST_F(PzidFile, CountsTheValuesTaken) {
+  // Zero tells a file that is no parameter file (a report, a wrong file) from one that sets
+  // at least one value; unknown keys and bad values around good lines are still skipped.
+  const std::pair<std::string, int> cases[] = {
+      {"", 0},
+      {"; AB konzolni potporni zid - ulazni podaci\r\n", 0},
+      {"STATIČKI PRORAČUN\nH_v = H + (B – x_{bt})\nk = 1 + 2\nh=abc\nh=\n", 0},
+      {"h=5\nfoo=3\nh=bad\n", 1},
+      {"h=5\nh=6\ntTop=0.3", 3},
+  };
+  for (const auto &[text, taken] : cases) {
+    TParamValues v;
+    EXPECT_EQ(ParamsFromText(v, text), taken) << text;
+    EXPECT_EQ(LoadParams(v, Write("count.pzid", text)), taken) << text;
+  }
+  TParamValues v;
+  SaveParams(Defaults(), (dir_ / "all.pzid").string());
+  EXPECT_EQ(LoadParams(v, (dir_ / "all.pzid").string()), ParamCount);
+}
+
 TEST_F(PzidFile, AnyLineEnding) {
   const std::string body[] = {"; c", "h=5", "tTop=0.3", "", "cls=3", "phD=12"};
   std::string crlf, lf, cr, mixed;

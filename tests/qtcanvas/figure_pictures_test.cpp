@@ -1,4 +1,4 @@
-// Figure bitmaps, metafile pictures, the logo and the private temporary folder.
+// Figure bitmaps, metafile pictures and the logo.
 #include "qtcanvas/figure_pictures.h"
 
 #include "draw/emf_canvas.h"
@@ -13,7 +13,6 @@
 #include <random>
 #include <set>
 #include <sstream>
-#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -183,15 +182,4 @@ TEST(FigureEmf, PictureGroupOfTheMetafile) {
   const std::u16string b = u"B = 3,60";
   const std::string utf16(reinterpret_cast<const char *>(b.data()), 2 * b.size());
   EXPECT_NE(emf.find(utf16), std::string::npos);
-}
-
-TEST(TempFolder, PrivateToTheUser) {
-  const std::string dir = TempFolder();
-  ASSERT_GE(dir.size(), 10u);
-  EXPECT_EQ(dir.substr(dir.size() - 9), "Talvoren/");
-  struct stat st {};
-  ASSERT_EQ(::stat(dir.c_str(), &st), 0);
-  EXPECT_TRUE(S_ISDIR(st.st_mode));
-  EXPECT_EQ(st.st_mode & 0777, 0700u);
-  EXPECT_EQ(TempFolder(), dir);
 }

@@ -155,15 +155,15 @@ TEST(ComputeAll, EnteredBarsAreCopiedInMillimetres) {
 }
 
 TEST(ComputeAll, ArithmeticFaultAbortsCleanly) {
-  // Each input passes the validation rules but cannot be computed: heights that overflow to
-  // infinity in the geometry, a unit weight that overflows the weight of the wall in the first
-  // pass, and a zero EQU factor on the friction angle that divides by zero.
+  // Each input passes the validation rules but cannot be computed: a top load that overflows
+  // the resultant, a unit weight that overflows the weight of the wall in the first pass, and a
+  // zero EQU factor on the friction angle that divides by zero.
   struct Case {
     std::vector<std::pair<const char *, double>> set;
     const char *reason;
   };
   const Case cases[] = {
-      {{{"h", 1e308}, {"df", 1e308}}, "prekoračenje brojčanog opsega"},
+      {{{"Vg", 1e308}}, "prekoračenje brojčanog opsega"},
       {{{"gc", 1e308}}, "prekoračenje brojčanog opsega"},
       {{{"Ephi", 0}}, "dijeljenje nulom"},
   };

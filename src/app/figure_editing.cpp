@@ -1,0 +1,119 @@
+// Editing the blue values of the input figure in place: hit rectangles of the last drawing,
+// the field centred on the clicked value, commit and cancel.
+#include "app/main_window.h"
+
+#include "app/figure_view.h"
+#include "app/in_place_edit.h"
+#include "app/param_editor.h"
+
+#include <QTabBar>
+
+#include <algorithm>
+
+namespace {
+
+// Key of the footing width, drawn clickable; a typed width sets the heel length.
+const char *const FootingWidthKey = "B";
+constexpr int ParB1 = 4, ParB3 = 5, ParTBot = 2;
+
+bool Contains(const THitRect &r, const QPoint &p) {
+  return p.x() >= r.Left && p.x() < r.Right && p.y() >= r.Top && p.y() < r.Bottom;
+}
+
+// The topmost rectangle at p (the last drawn wins); -1 when none.
+int HitAt(const std::vector<THitRect> &hits, const QPoint &p) {
+  for (int k = int(hits.size()) - 1; k >= 0; --k)
+    if (Contains(hits[k], p)) return k;
+  return -1;
+}
+
+// How many rectangles before k carry the same key: finds the same value in a new drawing.
+int Ordinal(const std::vector<THitRect> &hits, int k) {
+  return int(std::count_if(hits.begin(), hits.begin() + k,
+                           [&](const THitRect &r) { return r.key == hits[k].key; }));
+}
+
+const THitRect *Nth(const std::vector<THitRect> &hits, const std::string &key, int n) {
+  for (const THitRect &r : hits)
+    if (r.key == key && n-- == 0) return &r;
+  return nullptr;
+}
+
+} // namespace
+
+void TMainForm::FigureMouseMove(const QPoint &at) {
+  const bool over = HitAt(HitRects, at) >= 0;
+  if (over && InputView->cursor().shape() != Qt::PointingHandCursor)
+    InputView->setCursor(Qt::PointingHandCursor);
+  else if (!over && InputView->testAttribute(Qt::WA_SetCursor))
+    InputView->unsetCursor();
+}
+
+void TMainForm::FigureMouseDown(const QPoint &at) {
+  const int k = HitAt(HitRects, at);
+  if (k < 0) return;
+  THitRect hit = HitRects[k];
+  // An entry just committed by this click (the field lost its focus) changed the figure: take
+  // the same value in the new drawing, where it now stands.
+  if (!FigValid[0]) {
+    const int n = Ordinal(HitRects, k);
+    InputView->repaint();
+    if (const THitRect *moved = Nth(HitRects, hit.key, n)) hit = *moved;
+  }
+  double value = 0;
+  if (hit.key == FootingWidthKey) {
+    value = Results.geo.B;
+  } else {
+    const int i = FindParam(hit.key);
+    if (i < 0) return;
+    value = Params[i];
+  }
+  EditKey = hit.key;
+  InPlaceEdit->setText(QString::fromStdString(EditorNumber(value)));
+  const int w = InPlaceEdit->width(), h = InPlaceEdit->height();
+  int left = std::max(0, (hit.Left + hit.Right) / 2 - w / 2);
+  int top = std::max(0, (hit.Top + hit.Bottom) / 2 - h / 2);
+  // Kept inside the view, so a value at its right or bottom edge can still be edited.
+  left = std::min(left, std::max(0, InputView->width() - w));
+  top = std::min(top, std::max(0, InputView->height() - h));
+  InPlaceEdit->move(left + InputView->x(), top + InputView->y());
+  inPlaceOpen_ = true;
+  InPlaceEdit->show();
+  InPlaceEdit->raise();
+  InPlaceEdit->setFocus(Qt::MouseFocusReason);
+  InPlaceEdit->selectAll();
+}
+
+void TMainForm::CloseInPlaceField() {
+  if (InPlaceEdit->hasFocus()) InputView->setFocus(Qt::OtherFocusReason);
+  InPlaceEdit->hide();
+}
+
+void TMainForm::CancelInPlace() {
+  if (!inPlaceOpen_) return;
+  inPlaceOpen_ = false;
+  CloseInPlaceField();
+}
+
+void TMainForm::CommitInPlace() {
+  if (!inPlaceOpen_) return;
+  inPlaceOpen_ = false;
+  CloseInPlaceField();
+  const auto typed = ParseEditorNumber(InPlaceEdit->text().toStdString());
+  if (!typed) return;
+  int target = -1;
+  double value = *typed;
+  if (EditKey == FootingWidthKey) {
+    // The heel takes what the width leaves beside the toe and the stem, by the values now in
+    // the editors.
+    Editor->ReadEditors(Params);
+    value = *typed - Params[ParB1] - Params[ParTBot];
+    if (!(value > 0)) return;
+    target = ParB3;
+  } else {
+    target = FindParam(EditKey);
+    if (target < 0) return;
+  }
+  Editor->ShowNumber(target, value);
+  Recompute();
+}
