@@ -195,6 +195,11 @@ void TMainForm::BuildToolbar() {
     connect(button, &QPushButton::clicked, this, [this, run = def.run] { run(*this); });
     Buttons[i] = button;
   }
+  // Dimensioning, right of the eight commands.
+  OptimizeButton = new QPushButton(QStringLiteral("Optimiraj..."), Toolbar);
+  OptimizeButton->setGeometry(ScaleDpi(1196), ScaleDpi(10), ScaleDpi(112), ScaleDpi(28));
+  OptimizeButton->setAutoDefault(false);
+  connect(OptimizeButton, &QPushButton::clicked, this, [this] { CmdOptimize(); });
 }
 
 void TMainForm::BuildInputPage() {

@@ -61,6 +61,10 @@ public:
   void CmdDxf();
   void CmdIfc();
   void CmdAbout();
+  // The dialog "Optimiraj"; the design chosen there becomes an ordinary edit.
+  void CmdOptimize();
+  // Takes params as the editors' values and recomputes, as if the user had typed them.
+  void ApplyDesign(const TParamValues &params);
 
   // Reads the file into the parameter set and recomputes, as Open does after its dialog; a
   // file that cannot be read shows its message and changes nothing. True when it was read.
@@ -118,6 +122,7 @@ public:
   QWidget *Toolbar = nullptr;
   TLogoView *LogoView = nullptr;
   std::array<QPushButton *, 8> Buttons{};
+  QPushButton *OptimizeButton = nullptr;
   QTabWidget *Pages = nullptr;
   QSplitter *InputSplitter = nullptr;
   QScrollArea *InputPanel = nullptr;

@@ -134,11 +134,15 @@ TCliOptions ParseCliOptions(const std::vector<std::string> &args) {
     } else if (name == "--text") {
       noValue();
       o.text = true;
+    } else if (ParseDesignOption(name, value, noValue, o.design)) {
     } else if (arg.size() > 1 && arg[0] == '-') {
       throw TUsageError{"unknown option \"" + arg + "\""};
     } else {
-      if (haveFile)
-        throw TUsageError{"only one input file, got \"" + o.file + "\" and \"" + arg + "\""};
+      // A second file is one of a batch's (CheckDesignOptions refuses it otherwise).
+      if (haveFile) {
+        o.design.files.push_back(arg);
+        continue;
+      }
       haveFile = true;
       o.file = arg;
       if (o.file.empty()) throw TUsageError{"empty input file name"};
@@ -146,5 +150,6 @@ TCliOptions ParseCliOptions(const std::vector<std::string> &args) {
   }
   if (o.text && o.json == "-")
     throw TUsageError{"--text and --json - both write to standard output; choose one"};
+  CheckDesignOptions(o);
   return o;
 }

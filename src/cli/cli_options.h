@@ -1,6 +1,8 @@
 // The command line of talvoren-cli, parsed and checked before anything is read or written.
 #pragma once
 
+#include "cli/design_options.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,8 +18,9 @@ struct TCliOptions {
   std::string dxf;                          // DXF drawing sheet to write; empty for none
   bool text = false;                        // the report as plain text on standard output
   bool help = false;
-  bool params = false;  // list the parameter table
-  bool version = false; // print the program's version
+  bool params = false;   // list the parameter table
+  bool version = false;  // print the program's version
+  TDesignOptions design; // --optimize, --batch and their options
 };
 
 // A command line that cannot be followed; its message names the offending argument.

@@ -1,6 +1,9 @@
 // talvoren-cli: the wall computed in batch, for scripts and tests.
+#include "cli/batch_command.h"
 #include "cli/cli_options.h"
+#include "cli/exit_status.h"
 #include "cli/json_writer.h"
+#include "cli/optimize_command.h"
 #include "cli/parameter_list.h"
 #include "cli/report_export.h"
 #include "cli/summary.h"
@@ -31,12 +34,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int ExitAllOk = 0;
-constexpr int ExitCheckFailed = 1;
-constexpr int ExitInvalidInput = 2;
-constexpr int ExitFault = 3;
-constexpr int ExitUsage = 64;
 
 TLocalTime LocalTimeNow() {
   const std::time_t now = std::time(nullptr);
@@ -81,8 +78,7 @@ int Run(const TCliOptions &o) {
     // A file without a single parameter line (a report, a wrong file) is not taken for the
     // default wall: nothing is computed or written from it.
     if (!o.file.empty() && LoadParams(params, o.file) == 0) {
-      results.error = "Datoteka \"" + o.file +
-                      "\" nije datoteka ulaznih podataka: ne sadrži nijedan poznati parametar.";
+      results.error = NotAParameterFile(o.file);
       read = false;
     }
   } catch (const TFault &f) {
@@ -173,11 +169,15 @@ int main(int argc, char **argv) {
   try {
     int status = ExitAllOk;
     if (options.help)
-      Print(stdout, CliUsage);
+      Print(stdout, std::string(CliUsage) + DesignUsage);
     else if (options.version)
       Print(stdout, std::string("talvoren-cli (Talvoren) ") + TalvorenVersion + "\n");
     else if (options.params)
       Print(stdout, ParameterList());
+    else if (options.design.optimize)
+      status = RunOptimize(options);
+    else if (options.design.batch)
+      status = RunBatchCommand(options);
     else
       status = Run(options);
     if (std::fflush(stdout) != 0) {

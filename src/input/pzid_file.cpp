@@ -179,6 +179,11 @@ int LoadParams(TParamValues &values, const std::string &path) {
   return ParamsFromText(values, text);
 }
 
+std::string NotAParameterFile(const std::string &path) {
+  return "Datoteka \"" + path +
+         "\" nije datoteka ulaznih podataka: ne sadrži nijedan poznati parametar.";
+}
+
 void SaveParams(const TParamValues &values, const std::string &path) {
   std::string text = std::string(CommentLine) + "\r\n";
   for (int i = 0; i < ParamCount; ++i)

@@ -18,6 +18,10 @@ void SaveParams(const TParamValues &values, const std::string &path);
 // Throws TFault naming the path when the file cannot be read; values are then left untouched.
 int LoadParams(TParamValues &values, const std::string &path);
 
+// Why a file without a single parameter line is not computed: it would pass for the default
+// wall.
+std::string NotAParameterFile(const std::string &path);
+
 // The same reading applied to file contents already in memory (always succeeds).
 int ParamsFromText(TParamValues &values, std::string_view text);
 

@@ -14,9 +14,9 @@ namespace {
 
 // Rank of each folder of src: a file may include a folder of equal or lower rank only.
 const std::map<std::string, int> &LayerRank() {
-  static const std::map<std::string, int> rank = {{"input", 0},    {"doc", 0},  {"calc", 1},
-                                                  {"report", 2},   {"draw", 3}, {"ifc", 3},
-                                                  {"qtcanvas", 4}, {"app", 5},  {"cli", 5}};
+  static const std::map<std::string, int> rank = {
+      {"input", 0}, {"doc", 0},    {"calc", 1},     {"report", 2}, {"draw", 3},
+      {"ifc", 3},   {"design", 3}, {"qtcanvas", 4}, {"app", 5},    {"cli", 5}};
   return rank;
 }
 

@@ -1,0 +1,18 @@
+// The window's command "Optimiraj": the dialog on the current input, the chosen design applied
+// as an edit.
+#include "app/main_window.h"
+#include "app/optimize_dialog.h"
+#include "app/param_editor.h"
+
+void TMainForm::CmdOptimize() {
+  // The search starts from what the editors show, typed text included.
+  Recompute();
+  TOptimizeDialog dialog(Params, this);
+  if (dialog.exec() == QDialog::Accepted) ApplyDesign(dialog.Chosen());
+}
+
+void TMainForm::ApplyDesign(const TParamValues &params) {
+  Params = params;
+  Editor->FillEditors(Params);
+  Recompute();
+}

@@ -1,0 +1,412 @@
+// The descent and the exhaustive search over a design space; both compute each design once,
+// many at a time, and pick by one total order.
+#include "design/optimizer.h"
+
+#include "input/fault.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
+
+namespace {
+
+constexpr int ParKx = 10;
+
+int Rank(const TEvaluation &e) {
+  return e.valid && e.allOk ? 0 : e.valid ? 1 : 2;
+}
+
+// What a design costs at least: its concrete and formwork (steel costs nothing less than zero).
+double CostFloor(const TDesignSpace &space, const TGridPoint &point, const TPrices &prices) {
+  return CostPerMetre(GeometricQuantities(ParamsAt(space, point)), prices);
+}
+
+// A design whose concrete and formwork cost `floor` cannot undercut `cost`; the margin covers
+// the rounding by which the schedule's own sums may differ.
+bool CannotUndercut(double floor, double cost) {
+  return floor > cost + 1e-9 * std::fabs(cost);
+}
+
+// The computed designs of one search, each computed once.
+class TEngine {
+public:
+  // remember: keep every outcome (a descent comes back to designs it has seen; an exhaustive
+  // search never does and would only fill the memory).
+  TEngine(const TDesignSpace &space, const TSearchSettings &settings, bool remember)
+      : space_(space), settings_(settings), remember_(remember) {}
+
+  bool Cancelled() const { return settings_.cancel && settings_.cancel->load(); }
+  long Evaluations() const { return evaluations_; }
+  const TEvaluation &At(const TGridPoint &canonical) const { return cache_.at(canonical); }
+  bool Has(const TGridPoint &canonical) const { return cache_.count(canonical) != 0; }
+  const std::map<TGridPoint, TEvaluation> &Cache() const { return cache_; }
+
+  // Computes the designs not yet known, several at a time; on a cancel the ones not started
+  // stay unknown (empty). Returns the outcomes in the order of the points.
+  std::vector<std::optional<TEvaluation>> Compute(const std::vector<TGridPoint> &points) {
+    std::vector<TGridPoint> todo;
+    std::set<TGridPoint> queued;
+    for (const TGridPoint &p : points)
+      if (!Has(p) && queued.insert(p).second) todo.push_back(p);
+    std::vector<TEvaluation> out(todo.size());
+    std::vector<char> done(todo.size(), 0);
+    ParallelFor(todo.size(), settings_.threads, [&](size_t i) {
+      if (Cancelled()) return;
+      out[i] = EvaluateParams(ParamsAt(space_, todo[i]), settings_.prices);
+      done[i] = 1;
+    });
+    std::map<TGridPoint, const TEvaluation *> fresh;
+    for (size_t i = 0; i < todo.size(); ++i) {
+      if (!done[i]) continue;
+      ++evaluations_;
+      Note(todo[i], out[i]);
+      fresh.emplace(todo[i], &out[i]);
+    }
+    std::vector<std::optional<TEvaluation>> result;
+    for (const TGridPoint &p : points) {
+      if (const auto f = fresh.find(p); f != fresh.end())
+        result.emplace_back(*f->second);
+      else if (const auto c = cache_.find(p); c != cache_.end())
+        result.emplace_back(c->second);
+      else
+        result.emplace_back();
+    }
+    if (remember_)
+      for (auto &[p, e] : fresh)
+        cache_.emplace(p, *e);
+    return result;
+  }
+
+  // Keeps the best design for progress reports.
+  void Note(const TGridPoint &p, const TEvaluation &e) {
+    if (!haveBest_ || BetterDesign(p, e, bestPoint_, best_)) {
+      haveBest_ = true;
+      bestPoint_ = p;
+      best_ = e;
+    }
+  }
+
+  void ReportProgress() const {
+    if (!settings_.progress) return;
+    TSearchProgress p;
+    p.evaluations = evaluations_;
+    p.found = haveBest_ && Rank(best_) == 0;
+    p.bestCost = p.found ? best_.cost : 0;
+    p.bestEta = haveBest_ && best_.valid ? best_.etaMax : 0;
+    settings_.progress(p);
+  }
+
+private:
+  const TDesignSpace &space_;
+  const TSearchSettings &settings_;
+  bool remember_;
+  std::map<TGridPoint, TEvaluation> cache_;
+  long evaluations_ = 0;
+  bool haveBest_ = false;
+  TGridPoint bestPoint_;
+  TEvaluation best_;
+};
+
+TGridPoint Clamped(const TDesignSpace &space, TGridPoint p, size_t d, int delta) {
+  p[d] = std::clamp(p[d] + delta, 0, ValueCount(space.free[d]) - 1);
+  return p;
+}
+
+// Strides from 16 steps down to one; the first no wider than a quarter of the longest range.
+std::vector<int> Strides(const TDesignSpace &space) {
+  int longest = 1;
+  for (const TFreeParam &f : space.free)
+    longest = std::max(longest, ValueCount(f));
+  int s = 16;
+  while (s > 1 && 4 * s > longest - 1)
+    s /= 2;
+  std::vector<int> strides;
+  for (; s >= 1; s /= 2)
+    strides.push_back(s);
+  return strides;
+}
+
+// Moves from start to better designs one stride away until none is better, on every stride;
+// returns where it stopped.
+TGridPoint Descend(TEngine &engine, const TDesignSpace &space, const TSearchSettings &settings,
+             TGridPoint x) {
+  TGridPoint cx = Canonical(space, x);
+  engine.Compute({cx});
+  engine.ReportProgress();
+  const size_t n = space.free.size();
+  for (const int s : Strides(space)) {
+    for (;;) {
+      if (engine.Cancelled() || !engine.Has(cx)) return x;
+      const TEvaluation here = engine.At(cx);
+      std::vector<TGridPoint> full, canonical;
+      std::set<TGridPoint> seen{cx};
+      const auto consider = [&](const TGridPoint &y) {
+        TGridPoint cy = Canonical(space, y);
+        if (!seen.insert(cy).second) return;
+        if (Rank(here) == 0 && CannotUndercut(CostFloor(space, cy, settings.prices), here.cost))
+          return;
+        full.push_back(y);
+        canonical.push_back(std::move(cy));
+      };
+      // One parameter a stride up or down, then two at once (all four sign pairs), so that a
+      // design can also slide along a check that holds it (a longer toe for a shorter heel).
+      for (size_t d = 0; d < n; ++d)
+        for (const int sign : {-1, 1}) {
+          const TGridPoint y = Clamped(space, x, d, sign * s);
+          if (y[d] != x[d]) consider(y);
+        }
+      for (size_t d = 0; d < n; ++d)
+        for (size_t e = d + 1; e < n; ++e)
+          for (const int sd : {-1, 1})
+            for (const int se : {-1, 1}) {
+              const TGridPoint y = Clamped(space, Clamped(space, x, d, sd * s), e, se * s);
+              if (y[d] != x[d] && y[e] != x[e]) consider(y);
+            }
+      const std::vector<std::optional<TEvaluation>> evals = engine.Compute(canonical);
+      if (engine.Cancelled()) return x;
+      int best = -1;
+      for (size_t i = 0; i < canonical.size(); ++i)
+        if (best < 0 || BetterDesign(canonical[i], *evals[i], canonical[best], *evals[best]))
+          best = static_cast<int>(i);
+      engine.ReportProgress();
+      if (best < 0 || !BetterDesign(canonical[best], *evals[best], cx, here)) break;
+      x = full[best];
+      cx = canonical[best];
+    }
+  }
+  return x;
+}
+
+// From a design that satisfies every check: the best of all designs up to two steps away in
+// any three parameters (fewer when fewer are free), again until none is better. This reaches
+// the cheaper designs behind the steps that the bar selection puts into the cost, where a
+// toe two steps shorter needs a longer heel and a thicker slab at once.
+TGridPoint Polish(TEngine &engine, const TDesignSpace &space, const TSearchSettings &settings,
+                  TGridPoint x) {
+  const int n = static_cast<int>(space.free.size());
+  const int k = std::min(n, 3);
+  for (;;) {
+    const TGridPoint cx = Canonical(space, x);
+    if (engine.Cancelled() || !engine.Has(cx)) return x;
+    const TEvaluation here = engine.At(cx);
+    if (Rank(here) != 0) return x;
+    std::vector<TGridPoint> full, canonical;
+    std::set<TGridPoint> seen{cx};
+    // Every k-subset of the parameters, every offset in -2..2 on each of them.
+    std::vector<int> dims(k);
+    for (int i = 0; i < k; ++i)
+      dims[i] = i;
+    for (;;) {
+      int offsets = 1;
+      for (int i = 0; i < k; ++i)
+        offsets *= 5;
+      for (int code = 0; code < offsets; ++code) {
+        TGridPoint y = x;
+        bool inside = true;
+        for (int i = 0, c = code; i < k; ++i, c /= 5) {
+          y[dims[i]] += c % 5 - 2;
+          inside = inside && y[dims[i]] >= 0 && y[dims[i]] < ValueCount(space.free[dims[i]]);
+        }
+        if (!inside) continue;
+        TGridPoint cy = Canonical(space, y);
+        if (!seen.insert(cy).second) continue;
+        if (CannotUndercut(CostFloor(space, cy, settings.prices), here.cost)) continue;
+        full.push_back(y);
+        canonical.push_back(std::move(cy));
+      }
+      // Next subset in lexicographic order.
+      int i = k - 1;
+      while (i >= 0 && dims[i] == n - k + i)
+        --i;
+      if (i < 0) break;
+      ++dims[i];
+      for (int j = i + 1; j < k; ++j)
+        dims[j] = dims[j - 1] + 1;
+    }
+    const std::vector<std::optional<TEvaluation>> evals = engine.Compute(canonical);
+    engine.ReportProgress();
+    if (engine.Cancelled()) return x;
+    int best = -1;
+    for (size_t i = 0; i < canonical.size(); ++i)
+      if (best < 0 || BetterDesign(canonical[i], *evals[i], canonical[best], *evals[best]))
+        best = static_cast<int>(i);
+    if (best < 0 || !BetterDesign(canonical[best], *evals[best], cx, here)) return x;
+    x = full[best];
+  }
+}
+
+// The few best designs seen, in the order of BetterDesign.
+class TLeaders {
+public:
+  explicit TLeaders(size_t size) : size_(size) {}
+  void Offer(const TGridPoint &p, const TEvaluation &e) {
+    if (list_.size() == size_ && !BetterDesign(p, e, list_.back().first, list_.back().second))
+      return;
+    auto at = std::find_if(list_.begin(), list_.end(), [&](const auto &item) {
+      return BetterDesign(p, e, item.first, item.second);
+    });
+    list_.insert(at, {p, e});
+    if (list_.size() > size_) list_.pop_back();
+  }
+  const std::vector<std::pair<TGridPoint, TEvaluation>> &List() const { return list_; }
+
+private:
+  size_t size_;
+  std::vector<std::pair<TGridPoint, TEvaluation>> list_;
+};
+
+TDesignPoint MakePoint(const TDesignSpace &space, const TGridPoint &p, const TEvaluation &e) {
+  return {p, ParamsAt(space, p), e};
+}
+
+// Best design and the next satisfying ones from the leaders; the start when nothing was valid.
+TSearchResult Collect(const TDesignSpace &space, const TLeaders &leaders, bool anyValid,
+                      const TGridPoint &start, const TEvaluation &startEval) {
+  TSearchResult r;
+  r.anyValid = anyValid;
+  const auto &list = leaders.List();
+  if (list.empty() || Rank(list.front().second) == 2) {
+    r.best = MakePoint(space, start, startEval);
+    return r;
+  }
+  r.best = MakePoint(space, list.front().first, list.front().second);
+  r.found = Rank(r.best.eval) == 0;
+  for (size_t i = 1; i < list.size() && r.found; ++i)
+    if (Rank(list[i].second) == 0)
+      r.next.push_back(MakePoint(space, list[i].first, list[i].second));
+  return r;
+}
+
+} // namespace
+
+bool BetterDesign(const TGridPoint &a, const TEvaluation &ea, const TGridPoint &b,
+                  const TEvaluation &eb) {
+  const int ra = Rank(ea), rb = Rank(eb);
+  if (ra != rb) return ra < rb;
+  if (ra == 1 && ea.etaMax != eb.etaMax) return ea.etaMax < eb.etaMax;
+  if (ra <= 1 && ea.cost != eb.cost) return ea.cost < eb.cost;
+  return a < b;
+}
+
+TSearchResult OptimizeWall(const TDesignSpace &space, const TSearchSettings &settings) {
+  TEngine engine(space, settings, true);
+  const TGridPoint start = NearestPoint(space, space.base);
+
+  // From the base design and from the top of every range (the key keeps its position), each
+  // with every value of the key switch.
+  TGridPoint top = start;
+  for (size_t d = 0; d < space.free.size(); ++d)
+    if (ParDefs[space.free[d].index].kind == pkNumber && space.free[d].index != ParKx)
+      top[d] = ValueCount(space.free[d]) - 1;
+  std::vector<TGridPoint> starts;
+  std::set<TGridPoint> seen;
+  for (const TGridPoint &s : {start, top}) {
+    std::vector<TGridPoint> variants{s};
+    if (space.keySwitch >= 0)
+      for (int k = 0; k < ValueCount(space.free[space.keySwitch]); ++k) {
+        TGridPoint v = s;
+        v[space.keySwitch] = k;
+        variants.push_back(v);
+      }
+    for (const TGridPoint &v : variants)
+      if (seen.insert(Canonical(space, v)).second) starts.push_back(v);
+  }
+  // Every descent ends in a design of its own basin; each of those is polished.
+  std::vector<TGridPoint> ends;
+  for (const TGridPoint &s : starts)
+    if (!engine.Cancelled()) ends.push_back(Descend(engine, space, settings, s));
+  for (const TGridPoint &e : ends)
+    Polish(engine, space, settings, e);
+
+  TLeaders leaders(settings.alternatives + 1);
+  bool anyValid = false;
+  for (const auto &[p, e] : engine.Cache()) {
+    leaders.Offer(p, e);
+    anyValid = anyValid || e.valid;
+  }
+  const TGridPoint cs = Canonical(space, start);
+  TSearchResult r =
+      Collect(space, leaders, anyValid, cs, engine.Has(cs) ? engine.At(cs) : TEvaluation{});
+  r.evaluations = engine.Evaluations();
+  r.cancelled = engine.Cancelled();
+  return r;
+}
+
+TSearchResult ExhaustiveSearch(const TDesignSpace &space, const TSearchSettings &settings,
+                               bool prune) {
+  double total = 1;
+  for (const TFreeParam &f : space.free)
+    total *= ValueCount(f);
+  if (total > ExhaustiveLimit)
+    throw TFault("The grid has too many designs to go through every one.");
+  const size_t n = space.free.size();
+  const auto decode = [&](uint64_t i) {
+    TGridPoint p(n);
+    for (size_t d = n; d-- > 0;) {
+      const uint64_t count = ValueCount(space.free[d]);
+      p[d] = static_cast<int>(i % count);
+      i /= count;
+    }
+    return p;
+  };
+
+  // Every design once: a design without key only with its key dimensions at their first value.
+  struct TItem {
+    double floor;
+    uint64_t index;
+  };
+  std::vector<TItem> items;
+  for (uint64_t i = 0; i < static_cast<uint64_t>(total); ++i) {
+    const TGridPoint p = decode(i);
+    const TGridPoint c = Canonical(space, p);
+    if (c != p &&
+        std::any_of(space.keyDims.begin(), space.keyDims.end(), [&](int d) { return p[d] != 0; }))
+      continue;
+    items.push_back({prune ? CostFloor(space, c, settings.prices) : 0.0, i});
+  }
+  if (prune)
+    std::sort(items.begin(), items.end(), [](const TItem &a, const TItem &b) {
+      return a.floor != b.floor ? a.floor < b.floor : a.index < b.index;
+    });
+
+  TEngine engine(space, settings, false);
+  TLeaders leaders(settings.alternatives + 1);
+  bool anyValid = false;
+  // Small rounds, so that the search stops soon after the cost floor passes the best design;
+  // of a fixed size, so that even the number of walls computed is the same on any threads.
+  constexpr size_t Chunk = 16;
+  for (size_t first = 0; first < items.size() && !engine.Cancelled(); first += Chunk) {
+    const auto &leader = leaders.List();
+    const bool found = !leader.empty() && Rank(leader.front().second) == 0;
+    std::vector<TGridPoint> chunk;
+    bool stop = false;
+    for (size_t i = first; i < std::min(items.size(), first + Chunk); ++i) {
+      if (prune && found && CannotUndercut(items[i].floor, leader.front().second.cost)) {
+        stop = true;
+        break;
+      }
+      chunk.push_back(Canonical(space, decode(items[i].index)));
+    }
+    const std::vector<std::optional<TEvaluation>> evals = engine.Compute(chunk);
+    for (size_t i = 0; i < chunk.size(); ++i) {
+      if (!evals[i]) continue;
+      leaders.Offer(chunk[i], *evals[i]);
+      anyValid = anyValid || evals[i]->valid;
+    }
+    engine.ReportProgress();
+    if (stop) break;
+  }
+  // Without a single valid design the start's own message tells why.
+  const TGridPoint start = Canonical(space, NearestPoint(space, space.base));
+  TEvaluation startEval;
+  if (!anyValid && !engine.Cancelled())
+    startEval = engine.Compute({start}).front().value_or(TEvaluation{});
+  TSearchResult r = Collect(space, leaders, anyValid, start, startEval);
+  r.evaluations = engine.Evaluations();
+  r.cancelled = engine.Cancelled();
+  return r;
+}

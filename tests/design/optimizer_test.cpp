@@ -1,0 +1,159 @@
+// The descent against every design of small grids; designs that fail, input that is invalid,
+// cancelling, and the order the searches pick by.
+#include "design/optimizer.h"
+
+#include "design_fixture.h"
+#include "report/compute.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace {
+
+// The descent finds the optimum of the whole grid with far fewer walls, and the exhaustive
+// search that stops at the concrete and formwork cost of the best design finds it too.
+void ExpectSameOptimumAsEveryDesign(const TDesignSpace &space, int threads) {
+  TSearchSettings s;
+  s.threads = threads;
+  const TSearchResult all = ExhaustiveSearch(space, s, false);
+  const TSearchResult pruned = ExhaustiveSearch(space, s, true);
+  const TSearchResult fast = OptimizeWall(space, s);
+  EXPECT_EQ(all.evaluations, DistinctDesignCount(space));
+  ASSERT_TRUE(all.found);
+  ASSERT_TRUE(fast.found);
+  EXPECT_EQ(fast.best.point, all.best.point);
+  EXPECT_EQ(fast.best.eval.cost, all.best.eval.cost);
+  EXPECT_EQ(pruned.best.point, all.best.point);
+  EXPECT_LT(fast.evaluations, all.evaluations / 2);
+
+  // The best design is what it says when computed again on its own; the next ones follow in
+  // cost order and satisfy every check too.
+  TResults r;
+  ComputeAll(fast.best.params, nullptr, r);
+  EXPECT_TRUE(r.allOk);
+  EXPECT_EQ(r.etaMax, fast.best.eval.etaMax);
+  EXPECT_EQ(CostPerMetre(QuantitiesOf(r, fast.best.params[Par("L")]), TPrices{}),
+            fast.best.eval.cost);
+  ASSERT_EQ(all.next.size(), 5u);
+  double previous = all.best.eval.cost;
+  for (const TDesignPoint &d : all.next) {
+    EXPECT_TRUE(d.eval.allOk);
+    EXPECT_GE(d.eval.cost, previous);
+    previous = d.eval.cost;
+  }
+}
+
+TEST(Optimizer, SameOptimumAsEveryDesignOfTheDefaultWallsGrid) {
+  // The seismic checks govern; the key on or off with three heights.
+  const TDesignSpace space = MakeDesignSpace(
+      Defaults(), {Free("b1", 1, 3, 0.25), Free("b3", 2.5, 5.5, 0.25), Free("tBot", 0.3, 0.5, 0.1),
+                   Free("useKey", 0, 1, 1), Free("kh", 0.3, 0.9, 0.3)});
+  EXPECT_EQ(DistinctDesignCount(space), 9 * 13 * 3 * (1 + 3));
+  ExpectSameOptimumAsEveryDesign(space, DefaultThreadCount());
+}
+
+TEST(Optimizer, SameOptimumAsEveryDesignWithoutSeismicSituation) {
+  // Sliding and bearing of a wall on weaker ground without key; the footing's thicknesses free.
+  TParamValues p = Defaults();
+  Set(p, "eq", 0);
+  Set(p, "useKey", 0);
+  Set(p, "phiF", 26);
+  Set(p, "qQ", 20);
+  const TDesignSpace space =
+      MakeDesignSpace(p, {Free("b1", 0, 2, 0.2), Free("b3", 0.5, 3.5, 0.2),
+                          Free("df", 0.3, 0.6, 0.1), Free("d3", 0.3, 0.6, 0.1)});
+  ExpectSameOptimumAsEveryDesign(space, DefaultThreadCount());
+}
+
+TEST(Optimizer, PrunedExhaustiveSearchSkipsDesignsWhoseConcreteAloneCostsMore) {
+  // Without the seismic situation a short footing suffices; long toes and heels cost more in
+  // concrete and formwork alone than the best design in all.
+  TParamValues p = Defaults();
+  Set(p, "eq", 0);
+  const TDesignSpace space =
+      MakeDesignSpace(p, {Free("b1", 0, 4, 0.5), Free("b3", 1, 6, 0.5), Free("useKey", 0, 1, 1)});
+  TSearchSettings s;
+  const TSearchResult all = ExhaustiveSearch(space, s, false);
+  const TSearchResult pruned = ExhaustiveSearch(space, s, true);
+  ASSERT_TRUE(all.found);
+  EXPECT_EQ(all.evaluations, 9 * 11 * 2);
+  EXPECT_EQ(pruned.best.point, all.best.point);
+  EXPECT_EQ(pruned.best.eval.cost, all.best.eval.cost);
+  EXPECT_LT(pruned.evaluations, all.evaluations * 4 / 5);
+  ASSERT_EQ(pruned.next.size(), all.next.size());
+  for (size_t i = 0; i < all.next.size(); ++i)
+    EXPECT_EQ(pruned.next[i].point, all.next[i].point);
+}
+
+TEST(Optimizer, WithoutASatisfyingDesignTheLeastEtaMaxIsReported) {
+  const TDesignSpace space =
+      MakeDesignSpace(Defaults(), {Free("b1", 0.5, 1.5, 0.25), Free("b3", 1.5, 2.5, 0.25)});
+  TSearchSettings s;
+  const TSearchResult all = ExhaustiveSearch(space, s, true);
+  const TSearchResult fast = OptimizeWall(space, s);
+  EXPECT_FALSE(fast.found);
+  EXPECT_TRUE(fast.anyValid);
+  EXPECT_TRUE(fast.next.empty());
+  EXPECT_EQ(fast.best.point, all.best.point);
+  // The longest toe and heel bear best: b1 = 1.5, b3 = 2.5.
+  EXPECT_EQ(fast.best.point, (TGridPoint{4, 4}));
+  EXPECT_GT(fast.best.eval.etaMax, 1.0001);
+  EXPECT_EQ(fast.best.eval.governing.rfind("Nosivost tla (potres)", 0), 0u);
+  // Nothing can be skipped by its cost while no design satisfies: every one is computed.
+  EXPECT_EQ(all.evaluations, 25);
+}
+
+TEST(Optimizer, InvalidInputThatNoFreeParameterMendsIsTheStartsMessage) {
+  TParamValues p = Defaults();
+  Set(p, "psi2", 2);
+  const TDesignSpace space = MakeDesignSpace(p, {Free("b1", 0.5, 1.5, 0.25)});
+  for (const bool exhaustive : {false, true}) {
+    TSearchSettings s;
+    const TSearchResult r = exhaustive ? ExhaustiveSearch(space, s, true) : OptimizeWall(space, s);
+    EXPECT_FALSE(r.found);
+    EXPECT_FALSE(r.anyValid);
+    EXPECT_EQ(r.best.point, (TGridPoint{2}));
+    EXPECT_EQ(r.best.eval.error, "psi2 mora biti u granicama 0 - 1.");
+  }
+}
+
+TEST(Optimizer, CancelStopsAtTheEndOfTheRound) {
+  std::atomic<bool> cancel{false};
+  int reports = 0;
+  TSearchSettings s;
+  s.cancel = &cancel;
+  s.progress = [&](const TSearchProgress &p) {
+    ++reports;
+    EXPECT_GT(p.evaluations, 0);
+    cancel = true;
+  };
+  const TSearchResult r =
+      OptimizeWall(MakeDesignSpace(Defaults(), DefaultFreeParams(Defaults())), s);
+  EXPECT_TRUE(r.cancelled);
+  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(r.evaluations, 1); // only the start
+}
+
+TEST(Optimizer, OrderOfDesigns) {
+  TEvaluation cheap, dear, nearly, far, invalid;
+  cheap.valid = dear.valid = nearly.valid = far.valid = true;
+  cheap.allOk = dear.allOk = true;
+  cheap.cost = 900;
+  dear.cost = 1000;
+  nearly.etaMax = 1.01;
+  nearly.cost = 2000;
+  far.etaMax = 1.5;
+  far.cost = 500;
+  const TGridPoint a{1}, b{2};
+  const TEvaluation *order[] = {&cheap, &dear, &nearly, &far, &invalid};
+  for (int i = 0; i < 5; ++i)
+    for (int j = 0; j < 5; ++j)
+      EXPECT_EQ(BetterDesign(a, *order[i], a, *order[j]), i < j) << i << " " << j;
+  // Equal outcomes: the lower grid point, so the pick never depends on the order of computing.
+  EXPECT_TRUE(BetterDesign(a, dear, b, dear));
+  EXPECT_FALSE(BetterDesign(b, dear, a, dear));
+  EXPECT_FALSE(BetterDesign(a, dear, a, dear));
+}
+
+} // namespace
