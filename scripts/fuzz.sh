@@ -21,10 +21,7 @@ if [ $# -ge 1 ] && [[ ! "$1" =~ ^[0-9]+$ ]]; then
 fi
 SECONDS_EACH=${1:-180}
 BUILD_DIR=${BUILD_DIR:-build-fuzz}
-command -v clang++ >/dev/null 2>&1 || {
-  echo "clang++ is missing: bash scripts/install-deps.sh fuzz" >&2
-  exit 1
-}
+bash scripts/install-deps.sh fuzz
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DTALVOREN_FUZZ=ON >/dev/null
 cmake --build "$BUILD_DIR" -j "$(nproc)"

@@ -2,14 +2,15 @@
 # Installs the Debian packages that are missing. "program" installs what building and running
 # the program needs; "test" (the default) adds the test libraries, the readers written by
 # others that the tests hand our files to, and the npm packages of the IFC checker (web-ifc)
-# and the HTML checker (vnu-jar). Safe to run again.
+# and the HTML checker (vnu-jar); "fuzz" installs clang with its libFuzzer and sanitizer
+# runtimes for scripts/fuzz.sh. Safe to run again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 WHAT=${1:-test}
 case "$WHAT" in
-program | test) ;;
+program | test | fuzz) ;;
 *)
-  echo "usage: $0 [program|test]" >&2
+  echo "usage: $0 [program|test|fuzz]" >&2
   exit 64
   ;;
 esac
@@ -22,6 +23,10 @@ PACKAGES=(
   qt6-base-dev fonts-liberation
   qt6-webengine-dev qt6-translations-l10n
 )
+# The fuzz targets build only the core, with clang: no Qt needed.
+if [ "$WHAT" = fuzz ]; then
+  PACKAGES=(cmake make clang libclang-rt-14-dev)
+fi
 if [ "$WHAT" = test ]; then
   PACKAGES+=(
     libgtest-dev libgmock-dev libbenchmark-dev python3

@@ -168,7 +168,8 @@ std::string CheckOneNumber(std::string_view text) {
 
 } // namespace
 
-TComputeCheck CheckCompute(const TParamValues &params, bool withDoc) {
+TComputeCheck CheckCompute(const TParamValues &params, TDocUse docUse) {
+  const bool withDoc = docUse != TDocUse::None;
   TComputeCheck check;
   std::string params_text;
   const auto fail = [&](const std::string &what) {
@@ -199,7 +200,11 @@ TComputeCheck CheckCompute(const TParamValues &params, bool withDoc) {
     return check;
   }
   check.outcome = res.allOk ? TOutcome::Satisfied : TOutcome::Failing;
-  const std::string json = ResultsToJson(params, res, std::nullopt);
+  // The results only: a parameter that the wall does not use may hold any value (a NaN in
+  // the undrained strength of drained ground is never read), so the set echoed is the defaults.
+  TParamValues defaults;
+  LoadDefaults(defaults);
+  const std::string json = ResultsToJson(defaults, res, std::nullopt);
   if (OutsideStrings(json).find("null") != std::string::npos)
     return fail("a number of the results is not finite");
   if (res.checks.empty()) return fail("valid without a single check");
@@ -216,6 +221,8 @@ TComputeCheck CheckCompute(const TParamValues &params, bool withDoc) {
     }
     const std::string line = NonFiniteWord(report);
     if (!line.empty()) return fail("a number of the report is not finite: " + line);
+  }
+  if (docUse == TDocUse::Both) {
     // The document only adds the report: the results are the same without it.
     TResults bare;
     try {
@@ -223,7 +230,7 @@ TComputeCheck CheckCompute(const TParamValues &params, bool withDoc) {
     } catch (const std::exception &e) {
       return fail(std::string("fails without the document: ") + e.what());
     }
-    if (ResultsToJson(params, bare, std::nullopt) != json)
+    if (ResultsToJson(defaults, bare, std::nullopt) != json)
       return fail("the results differ without the document");
   }
   return check;
@@ -250,7 +257,7 @@ std::string CheckPzidText(std::string_view bytes) {
     if (FileNumber(again[i]) != FileNumber(values[i]))
       return std::string("saved ") + ParDefs[i].key + "=" + FileNumber(values[i]) +
              " read back as " + FileNumber(again[i]);
-  return CheckCompute(values, false).problem;
+  return CheckCompute(values, TDocUse::None).problem;
 }
 
 std::string CheckMarkupText(std::string_view bytes) {
@@ -334,7 +341,6 @@ std::string CheckNumberText(std::string_view bytes) {
 std::string CheckComputeBytes(std::string_view bytes) {
   if (bytes.empty()) return {};
   const auto mode = static_cast<unsigned char>(bytes[0]);
-  const bool withDoc = mode & 1;
   bytes.remove_prefix(1);
   TParamValues params;
   LoadDefaults(params);
@@ -356,5 +362,6 @@ std::string CheckComputeBytes(std::string_view bytes) {
       take(params[index]);
     }
   }
-  return CheckCompute(params, withDoc).problem;
+  const TDocUse docUse = mode & 1 ? (mode & 4 ? TDocUse::Both : TDocUse::Document) : TDocUse::None;
+  return CheckCompute(params, docUse).problem;
 }

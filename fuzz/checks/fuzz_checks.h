@@ -22,8 +22,9 @@ std::string CheckMarkupText(std::string_view bytes);
 std::string CheckNumberText(std::string_view bytes);
 
 // A parameter set from arbitrary bytes (any values, choices out of range included), computed
-// with or without a document: valid with finite numbers, the validation message, or a clean
-// arithmetic-fault message.
+// as CheckCompute checks it. The first byte says how: bit 0 with a document, bit 2 then also
+// without one; bit 1 the set in table order from the following doubles, else changes of the
+// default wall, each a parameter number byte and a double.
 std::string CheckComputeBytes(std::string_view bytes);
 
 // How one computation of a parameter set ended.
@@ -34,8 +35,11 @@ struct TComputeCheck {
   std::string problem; // empty when the computation ended soundly
 };
 
-// Computes params (with a document when withDoc, then also without one, which must give the
-// same results) and checks the ending: valid with finite numbers in the results and the report
-// text, or invalid with the validation message, or a TFault with its message and the results
-// left invalid. Any other exception is a problem.
-TComputeCheck CheckCompute(const TParamValues &params, bool withDoc);
+// How a computation is checked: without a document, with one, or with one and then again without
+// it, which must give the same results.
+enum class TDocUse { None, Document, Both };
+
+// Computes params as docUse says and checks the ending: valid with finite numbers in the
+// results and the report text, or invalid with the validation message, or a TFault with its
+// message and the results left invalid. Any other exception is a problem.
+TComputeCheck CheckCompute(const TParamValues &params, TDocUse docUse);

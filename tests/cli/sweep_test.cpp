@@ -2,7 +2,10 @@
 // defaults, extreme values included, half of them given by --set and half in a .pzid file.
 // Every run must end quickly with a documented exit status, and a valid result must hold
 // finite numbers only and exit with 0 or 1. TALVOREN_SWEEP_WALLS and TALVOREN_SWEEP_SEED
-// change the number of walls and the seed for a longer run by hand.
+// change the number of walls and the seed for a longer run by hand. The same sweep of plausible
+// walls as tools/sweep (build/talvoren_sweep, 100 000 walls) also runs here in the process, on a
+// smaller scale.
+#include "fuzz/checks/wall_sweep.h"
 #include "input/parameters.h"
 
 #include <gtest/gtest.h>
@@ -313,5 +316,34 @@ TEST_F(Sweep, RandomWallsEndQuicklyWithDocumentedResults) {
     EXPECT_GT(statuses[2], walls / 10);
     EXPECT_GT(statuses[64], 0);
     EXPECT_EQ(valid_, statuses[0] + statuses[1]);
+  }
+}
+
+// Plausible walls in the process, computed side by side with their reports: every one ends
+// soundly, and the sweep reaches satisfied, failing and invalid designs alike.
+TEST(PlausibleWallSweep, EveryWallEndsSoundly) {
+  const long walls = 3000;
+  const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const TSweepCounts c = SweepWalls(20241216, walls, threads, 10.0);
+  std::printf("%ld plausible walls: %ld satisfied, %ld failing, %ld invalid, %ld faulted; "
+              "slowest %.3f s\n",
+              walls, c.satisfied, c.failing, c.invalid, c.faulted, c.slowest);
+  EXPECT_EQ(c.satisfied + c.failing + c.invalid + c.faulted, walls);
+  for (const std::string &problem : c.problems)
+    ADD_FAILURE() << problem;
+  EXPECT_GT(c.satisfied, walls / 20);
+  EXPECT_GT(c.failing, walls / 20);
+  EXPECT_GT(c.invalid, 0);
+}
+
+TEST(PlausibleWallSweep, WallsDependOnSeedAndNumberOnly) {
+  EXPECT_EQ(PlausibleWall(7, 123), PlausibleWall(7, 123));
+  EXPECT_NE(PlausibleWall(7, 123), PlausibleWall(7, 124));
+  EXPECT_NE(PlausibleWall(7, 123), PlausibleWall(8, 123));
+  // Changed parameters keep the default's kind: a choice holds an option index.
+  for (uint64_t n = 0; n < 200; ++n) {
+    const TParamValues p = PlausibleWall(1, n);
+    for (int i = 0; i < ParamCount; ++i)
+      if (ParDefs[i].kind == pkChoice) EXPECT_TRUE(IsOptionIndex(i, p[i])) << ParDefs[i].key;
   }
 }
