@@ -80,11 +80,12 @@ bool ValidUtf8(std::string_view text) {
   return true;
 }
 
-// True when every byte is printable ASCII or CR, LF or tab.
+// True when every byte is ASCII from 32 to 127 (the writers pass DEL on as it is) or CR, LF or
+// tab.
 bool PlainAscii(std::string_view text) {
   for (const char c : text) {
     const auto u = static_cast<unsigned char>(c);
-    if (u >= 0x7F || (u < 0x20 && c != '\r' && c != '\n' && c != '\t')) return false;
+    if (u > 0x7F || (u < 0x20 && c != '\r' && c != '\n' && c != '\t')) return false;
   }
   return true;
 }
@@ -140,6 +141,7 @@ std::optional<std::string> NumberGrammar(std::string_view s) {
   // exponent need not be handed to it).
   if ((whole + frac).find_first_not_of('0') == std::string::npos) return sign + "0";
   // Exponents beyond any double's range are cut to one that still over- or underflows.
+  exp.erase(0, std::min(exp.find_first_not_of('0'), exp.size()));
   if (exp.size() > 6) exp = "999999";
   return sign + (whole.empty() ? "0" : whole) + "." + (frac.empty() ? "0" : frac) + "e" + expSign +
          (exp.empty() ? "0" : exp);

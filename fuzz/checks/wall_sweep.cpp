@@ -57,7 +57,7 @@ constexpr std::array<int, 2> SpacingParams{pnSF, pnSK};
 static_assert(SpacingParams.size() == 2);
 
 // Chance that a parameter leaves its default value.
-constexpr double ChangeChance = 0.35;
+constexpr double ChangeChance = 0.2;
 
 } // namespace
 

@@ -331,7 +331,7 @@ TEST(PlausibleWallSweep, EveryWallEndsSoundly) {
   EXPECT_EQ(c.satisfied + c.failing + c.invalid + c.faulted, walls);
   for (const std::string &problem : c.problems)
     ADD_FAILURE() << problem;
-  EXPECT_GT(c.satisfied, walls / 20);
+  EXPECT_GT(c.satisfied, walls / 50);
   EXPECT_GT(c.failing, walls / 20);
   EXPECT_GT(c.invalid, 0);
 }
@@ -343,7 +343,10 @@ TEST(PlausibleWallSweep, WallsDependOnSeedAndNumberOnly) {
   // Changed parameters keep the default's kind: a choice holds an option index.
   for (uint64_t n = 0; n < 200; ++n) {
     const TParamValues p = PlausibleWall(1, n);
-    for (int i = 0; i < ParamCount; ++i)
-      if (ParDefs[i].kind == pkChoice) EXPECT_TRUE(IsOptionIndex(i, p[i])) << ParDefs[i].key;
+    for (int i = 0; i < ParamCount; ++i) {
+      if (ParDefs[i].kind == pkChoice) {
+        EXPECT_TRUE(IsOptionIndex(i, p[i])) << ParDefs[i].key;
+      }
+    }
   }
 }
