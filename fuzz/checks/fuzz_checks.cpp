@@ -173,7 +173,6 @@ std::string CheckOneNumber(std::string_view text) {
 TComputeCheck CheckCompute(const TParamValues &params, TDocUse docUse) {
   const bool withDoc = docUse != TDocUse::None;
   TComputeCheck check;
-  std::string params_text;
   const auto fail = [&](const std::string &what) {
     std::string set;
     for (int i = 0; i < ParamCount; ++i)
