@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -17,6 +18,10 @@ struct TTarget {
   const char *name;
   std::string (*check)(std::string_view);
 };
+
+void PrintTo(const TTarget &target, std::ostream *os) {
+  *os << target.name;
+}
 
 class FuzzCorpus : public ::testing::TestWithParam<TTarget> {};
 
