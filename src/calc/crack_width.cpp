@@ -2,6 +2,7 @@
 // of the footing base (report section 10).
 #include "calc/crack_width.h"
 
+#include "calc/computation_cache.h"
 #include "calc/earth_pressure.h"
 #include "calc/internal_forces.h"
 #include "calc/materials.h"
@@ -101,10 +102,10 @@ void WriteCrack(TDoc &doc, const TWallInput &input, const TCrackCheck &c) {
             " \\to \\eta = \\bf " + F3(eta) + "\\bf  " + StatusText(eta));
 }
 
-TCoreCheck CheckResultantCore(const TWallInput &input, const TGeo &geo) {
+TCoreCheck CheckResultantCore(const TWallInput &input, const TGeo &geo, TComputationCache *cache) {
   // Characteristic soil and the pressure type of the stability checks, quasi-permanent factors.
   const TWallActions act =
-      ComputeWallActions(input, geo, CharacteristicSoil(input), 0, input.kappa, input.kType);
+      WallActions(cache, input, geo, CharacteristicSoil(input), 0, input.kappa, input.kType);
   TCoreCheck c;
   c.r = Resultant(act, QuasiPermanentFactors(input), geo, input);
   c.core = geo.B / 6;
@@ -153,7 +154,7 @@ void WriteServiceability(TDoc &doc, const TWallInput &input, const TCoreCheck &c
 void Serviceability(TCalcPass &pass, const TWallInput &input, const TGeo &geo) {
   TResults &res = pass.res;
   const TMaterial mat = MaterialProps(input);
-  const TCoreCheck core = CheckResultantCore(input, geo);
+  const TCoreCheck core = CheckResultantCore(input, geo, pass.cache);
   const double sW = res.sW / 1000, sF = res.sF / 1000, sK = res.sK / 1000;
   std::vector<TCrackCheck> cracks = {
       CheckCrack("Zid – dno", res.phS, mat, input, sW, BarArea(res.phS, sW), res.wallSec.d,
