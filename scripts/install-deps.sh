@@ -2,14 +2,15 @@
 # Installs the Debian packages that are missing. "program" installs what building and running
 # the program needs; "test" (the default) adds the test libraries, the readers written by
 # others that the tests hand our files to, and the npm packages of the IFC checker (web-ifc)
-# and the HTML checker (vnu-jar). Safe to run again.
+# and the HTML checker (vnu-jar); "bench" adds to the program what scripts/callgrind.sh needs
+# (Google Benchmark, valgrind, python3). Safe to run again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 WHAT=${1:-test}
 case "$WHAT" in
-program | test) ;;
+program | test | bench) ;;
 *)
-  echo "usage: $0 [program|test]" >&2
+  echo "usage: $0 [program|test|bench]" >&2
   exit 64
   ;;
 esac
@@ -22,6 +23,10 @@ PACKAGES=(
   qt6-base-dev fonts-liberation
   qt6-webengine-dev qt6-translations-l10n
 )
+# The benchmarks and the instruction counts of scripts/callgrind.sh.
+if [ "$WHAT" = bench ]; then
+  PACKAGES+=(libbenchmark-dev valgrind python3)
+fi
 if [ "$WHAT" = test ]; then
   PACKAGES+=(
     libgtest-dev libgmock-dev libbenchmark-dev python3
