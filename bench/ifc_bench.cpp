@@ -30,8 +30,9 @@ void BM_IfcModel(benchmark::State &state) {
   }
   state.counters["bars"] = bars;
   state.counters["bytes_per_bar"] = static_cast<double>(bytes) / bars;
-  state.counters["us_per_bar"] = benchmark::Counter(
-      bars * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  // Seconds per bar (shown with an SI prefix: 6u is 6 microseconds).
+  state.counters["time_per_bar"] = benchmark::Counter(
+      bars, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 TALVOREN_BENCHMARK(BM_IfcModel)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
