@@ -7,6 +7,7 @@
 #include "bench_iterations.h"
 #include "input/parameters.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
 
@@ -31,6 +32,8 @@ void BM_EditToRepaint(benchmark::State &state) {
   TMainForm form(dialogs, false);
   form.resize(1280, 800);
   form.show();
+  // The window is drawn only once the platform reports it exposed.
+  QCoreApplication::processEvents();
   form.repaint();
   QLineEdit *field = form.Editor->NumberField(FindParam("h"));
   bool tall = false;
@@ -39,6 +42,8 @@ void BM_EditToRepaint(benchmark::State &state) {
     field->setText(tall ? "4,1" : "4");
     if (!form.Recompute() || !form.Results.valid) state.SkipWithError("recomputation failed");
     form.repaint();
+    // The recomputation made the figure stale; the repaint drew it again.
+    if (!form.FigValid[0]) state.SkipWithError("the figure was not repainted");
   }
 }
 TALVOREN_BENCHMARK(BM_EditToRepaint)->Unit(benchmark::kMillisecond);
