@@ -52,7 +52,7 @@ import json, sys
 scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 for b in json.load(open(sys.argv[1]))["benchmarks"]:
     if b.get("aggregate_name") == "median":
-        print(b["run_name"], "%.3f" % (b["real_time"] * scale[b["time_unit"]]))
+        print(b["run_name"], "%.4f" % (b["real_time"] * scale[b["time_unit"]]))
 PY
   mapfile -t once < <(TALVOREN_BENCH_ITERATIONS=1 "$exe" --benchmark_list_tests \
     --benchmark_filter="$FILTER")
