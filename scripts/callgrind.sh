@@ -43,6 +43,11 @@ loop_instructions() {
 rows=()
 for exe in "$BUILD_DIR/talvoren_bench" "$BUILD_DIR/talvoren_qt_bench"; do
   [ -x "$exe" ] || continue
+  mapfile -t once < <(TALVOREN_BENCH_ITERATIONS=1 "$exe" --benchmark_list_tests \
+    --benchmark_filter="$FILTER" 2>/dev/null)
+  mapfile -t thrice < <(TALVOREN_BENCH_ITERATIONS=3 "$exe" --benchmark_list_tests \
+    --benchmark_filter="$FILTER" 2>/dev/null)
+  [ ${#once[@]} -gt 0 ] || continue
   # Median real time of each benchmark, in milliseconds.
   "$exe" --benchmark_filter="$FILTER" --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true --benchmark_format=json \
@@ -54,10 +59,6 @@ for b in json.load(open(sys.argv[1]))["benchmarks"]:
     if b.get("aggregate_name") == "median":
         print(b["run_name"], "%.4f" % (b["real_time"] * scale[b["time_unit"]]))
 PY
-  mapfile -t once < <(TALVOREN_BENCH_ITERATIONS=1 "$exe" --benchmark_list_tests \
-    --benchmark_filter="$FILTER")
-  mapfile -t thrice < <(TALVOREN_BENCH_ITERATIONS=3 "$exe" --benchmark_list_tests \
-    --benchmark_filter="$FILTER")
   for i in "${!once[@]}"; do
     base=${once[$i]/\/iterations:1/}
     [[ $base =~ $EXCLUDE ]] && continue
