@@ -15,5 +15,5 @@ if [ "${1:-}" = "--all" ]; then
   ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)" \
     -E '^app\.(main_window_test|report_web_view_test)$'
 else
-  "$BUILD_DIR/talvoren_tests" --gtest_filter='ConcurrentCompute.*'
+  "$BUILD_DIR/talvoren_tests" --gtest_filter='ConcurrentCompute.*:ParallelFor.*:Batch.*'
 fi

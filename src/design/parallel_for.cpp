@@ -10,9 +10,9 @@
 #include <vector>
 
 int DefaultThreadCount() {
-  // The compute driver still keeps its current document, results and section records at
-  // namespace scope, so only one computation may run at a time.
-  return 1;
+  // Every computation carries its own state, so one wall per core. hardware_concurrency may
+  // answer 0 when it cannot tell.
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 void ParallelFor(std::size_t count, int threads, const std::function<void(std::size_t)> &work) {

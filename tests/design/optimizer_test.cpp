@@ -27,6 +27,15 @@ void ExpectSameOptimumAsEveryDesign(const TDesignSpace &space, int threads) {
   EXPECT_EQ(pruned.best.point, all.best.point);
   EXPECT_LT(fast.evaluations, all.evaluations / 2);
 
+  // One thread or several: the same designs in the same order.
+  TSearchSettings other = s;
+  other.threads = threads == 1 ? 3 : 1;
+  const TSearchResult again = OptimizeWall(space, other);
+  EXPECT_EQ(again.best.point, fast.best.point);
+  ASSERT_EQ(again.next.size(), fast.next.size());
+  for (size_t i = 0; i < fast.next.size(); ++i)
+    EXPECT_EQ(again.next[i].point, fast.next[i].point);
+
   // The best design is what it says when computed again on its own; the next ones follow in
   // cost order and satisfy every check too.
   TResults r;
