@@ -108,6 +108,7 @@ TCoreCheck CheckResultantCore(const TWallInput &input, const TGeo &geo, TComputa
       WallActions(cache, input, geo, CharacteristicSoil(input), 0, input.kappa, input.kType);
   TCoreCheck c;
   c.r = Resultant(act, QuasiPermanentFactors(input), geo, input);
+  c.K = act.K;
   c.core = geo.B / 6;
   c.eta = c.r.V > 0 ? std::fabs(c.r.e) / c.core : NotEstablished;
   return c;
@@ -122,8 +123,8 @@ void WriteResultantCore(TDoc &doc, const TWallInput &input, const TCoreCheck &c)
   doc.AddSubheading(
       "10.1 Položaj rezultante u odnosu na 1. jezgru presjeka – nazovistalna kombinacija");
   doc.AddEq("Nazovistalna kombinacija G + \\psi_2\\cdot Q, \\psi_2 = " + F2(input.psi2) +
-            Ref("HRN EN 1990, (6.16b)") + " ; V_{qp} = " + F2(r.V) + " kN/m ; H_{qp} = " + F2(r.H) +
-            " kN/m");
+            Ref("HRN EN 1990, (6.16b)") + " ; " + PressureSymbol(input.kType) + " = " + F4(c.K) +
+            " (M1) ; V_{qp} = " + F2(r.V) + " kN/m ; H_{qp} = " + F2(r.H) + " kN/m");
   doc.AddEq("x_R = (M_{stb} – M_{dst})/V_{qp} = (" + F2(r.MStb) + " – " + F2(r.MDst) + ")/" +
             F2(r.V) + " = " + F3(r.xR) + " m ; e = B/2 – x_R = " + F3(r.e) + " m");
   doc.AddEq("|e| \\le B/6 = " + F3(core) + " m" + Paren("DIN 1054:2010-12, A 6.6.5(2)") +

@@ -49,6 +49,7 @@ void WriteCrack(TDoc &doc, const TWallInput &input, const TCrackCheck &c);
 // The quasi-permanent resultant in the first core of the footing base (subsection 10.1).
 struct TCoreCheck {
   TResultant r;
+  double K = 0;    // earth-pressure coefficient of the combination (characteristic soil, kType)
   double core = 0; // B/6, m
   double eta = 0;  // |e| / (B/6); 99 when V_qp is not positive
 };

@@ -281,6 +281,7 @@ TFootingLoads FootingLoads(const TWallInput &input, const TGeo &geo, TComputatio
   out.c1 = FootingCombo(input, geo, actSTR, f1);
   out.c2 = FootingCombo(input, geo, actSTR, f2);
   out.cQP = FootingCombo(input, geo, actQP, fQP);
+  out.KQP = actQP.K;
   const TFootingCombo &c1 = out.c1, &c2 = out.c2;
 
   const bool toe2 = c2.toe.M > c1.toe.M; // STR-1 is kept on a tie
@@ -458,11 +459,14 @@ void WriteStem(TDoc &doc, const TWallInput &input, const TMaterial &mat, const T
                F2(shear.VRdc) + "\t" + status);
   }
   doc.EndTable();
+  // The seismic moment of section 8 enters the table only when that situation is computed.
   doc.AddNote(
-      "z – dubina presjeka od vrha zida. M_{G,k} i M_{Q,k} – momenti bez parcijalnih faktora "
-      "(tlak tla s parametrima M2). Moment M_{qp} za GSU računa se s karakterističnim "
-      "parametrima tla (M1). Za potresnu situaciju zid se provjerava s mjerodavnim (većim) "
-      "momentom iz t. 8.");
+      std::string("z – dubina presjeka od vrha zida. M_{G,k} i M_{Q,k} – momenti bez parcijalnih "
+                  "faktora (tlak tla s parametrima M2). Moment M_{qp} za GSU računa se s "
+                  "karakterističnim parametrima tla (M1).") +
+      (input.eq ? " Za potresnu situaciju zid se provjerava s mjerodavnim (većim) "
+                  "momentom iz t. 8."
+                : ""));
   WriteSectionDesign(doc, "Presjek u dnu zida (upeti presjek)", res.phS, mat, input, res.sW / 1000,
                      checks.wall);
   const TVerticalBars &v = checks.vertical;
@@ -493,8 +497,11 @@ void WriteFooting(TDoc &doc, const TWallInput &input, const TGeo &geo, const TMa
   };
   comboRow("STR-1 (sva djelovanja nepovoljna)", c1);
   comboRow("STR-2 (vertikalna djelovanja povoljna)", c2);
-  doc.AddRow("nazovistalna (GSU, M1)\t" + F2(cQP.r.V) + "\t" + F3(cQP.r.e) + "\t" + F2(cQP.toe.M) +
-             "\t–\t" + F2(cQP.heel.M) + "\t–");
+  // Named by its coefficient: this row uses the pressure type of the reinforcement design, the
+  // resultant of 10.1 that of the stability checks, so their eccentricities may differ.
+  doc.AddRow("nazovistalna (GSU, M1, " + PressureSymbol(input.kTypeS) + " = " + F4(footing.KQP) +
+             ")\t" + F2(cQP.r.V) + "\t" + F3(cQP.r.e) + "\t" + F2(cQP.toe.M) + "\t–\t" +
+             F2(cQP.heel.M) + "\t–");
   doc.EndTable();
   doc.AddFigure(5, "Slika 6. Dijagram momenata savijanja M_{Ed} (proračunske vrijednosti, PP3)", 16,
                 11);

@@ -93,6 +93,7 @@ TStemLoads StemLoads(const TWallInput &input, const TGeo &geo, TComputationCache
 // governing forces at the faces and the toe and heel diagrams (21 and 31 points).
 struct TFootingLoads {
   TWallActions actSTR;
+  double KQP = 0; // coefficient of the quasi-permanent set (characteristic soil, kTypeS)
   TFootingCombo c1, c2, cQP;
   double MToe = 0, MHeel = 0, VToe = 0, VHeel = 0;
   std::vector<double> toeX, toeM, toeV, heelX, heelM, heelV;

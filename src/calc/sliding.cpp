@@ -135,7 +135,8 @@ void WriteSlidingOnBase(TDoc &doc, const TWallInput &in, const TSliding &s) {
               " ; R_d = V`_d tan\\delta_d/\\gamma_{R;h} = " + F2(s.Rd) + " kN/m" +
               Ref("HRN EN 1997-1, (6.3a)"));
   if (s.Rpd > 0)
-    doc.AddEq("Pasivni otpor: R_{p;d} = E_{p,mob}/\\gamma_{R;e} = " + F2(s.EpMob) + "/" +
+    // The design value (M2 parameters) has its own symbol: E_{p,mob} in 5.1 is characteristic.
+    doc.AddEq("Pasivni otpor: R_{p;d} = E_{p,mob;d}/\\gamma_{R;e} = " + F2(s.EpMob) + "/" +
               F2(in.R3) + " = " + F2(s.Rpd) + " kN/m");
   doc.AddEq("H_d \\le R_d + R_{p;d}" + Ref("HRN EN 1997-1, (6.2)") + " \\to \\eta = " + F2(s.Ed) +
             "/" + F2(s.Rd + s.Rpd) + " = \\bf " + F3(s.eta) + "\\bf  " + StatusText(s.eta));
