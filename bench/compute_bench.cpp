@@ -1,9 +1,12 @@
 // Cost of the input path (conversion, geometry, validation, file text) and of one full
-// recomputation of the default wall.
+// recomputation: the default wall and a tall wall with key and seismic situation, each with its
+// report document and without one (as the dimensioning and batch runs compute).
+#include "bench_iterations.h"
+#include "bench_walls.h"
 #include "calc/geometry.h"
+#include "calc/validation.h"
 #include "input/parameters.h"
 #include "input/pzid_file.h"
-#include "calc/validation.h"
 #include "input/wall_input.h"
 #include "report/compute.h"
 
@@ -19,7 +22,7 @@ static void BM_BuildAndValidateDefaults(benchmark::State &state) {
     benchmark::DoNotOptimize(error);
   }
 }
-BENCHMARK(BM_BuildAndValidateDefaults);
+TALVOREN_BENCHMARK(BM_BuildAndValidateDefaults);
 
 static void BM_ReadParameterText(benchmark::State &state) {
   TParamValues params;
@@ -32,16 +35,38 @@ static void BM_ReadParameterText(benchmark::State &state) {
     benchmark::DoNotOptimize(params);
   }
 }
-BENCHMARK(BM_ReadParameterText);
+TALVOREN_BENCHMARK(BM_ReadParameterText);
 
-static void BM_ComputeAllDefaults(benchmark::State &state) {
-  TParamValues params;
-  LoadDefaults(params);
+namespace {
+
+void ComputeWith(benchmark::State &state, const TParamValues &params, bool withDoc) {
   for (auto _ : state) {
     TDoc doc;
     TResults results;
-    ComputeAll(params, &doc, results);
+    ComputeAll(params, withDoc ? &doc : nullptr, results);
+    if (!results.valid) state.SkipWithError("the benchmark wall is not valid");
     benchmark::DoNotOptimize(results.etaMax);
   }
 }
-BENCHMARK(BM_ComputeAllDefaults);
+
+} // namespace
+
+static void BM_ComputeAllDefaults(benchmark::State &state) {
+  ComputeWith(state, BenchWall(), true);
+}
+TALVOREN_BENCHMARK(BM_ComputeAllDefaults);
+
+static void BM_ComputeAllDefaultsNoDoc(benchmark::State &state) {
+  ComputeWith(state, BenchWall(), false);
+}
+TALVOREN_BENCHMARK(BM_ComputeAllDefaultsNoDoc);
+
+static void BM_ComputeAllTallKeySeismic(benchmark::State &state) {
+  ComputeWith(state, TallKeySeismicWall(), true);
+}
+TALVOREN_BENCHMARK(BM_ComputeAllTallKeySeismic);
+
+static void BM_ComputeAllTallKeySeismicNoDoc(benchmark::State &state) {
+  ComputeWith(state, TallKeySeismicWall(), false);
+}
+TALVOREN_BENCHMARK(BM_ComputeAllTallKeySeismicNoDoc);

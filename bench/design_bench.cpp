@@ -1,5 +1,6 @@
 // Candidates per second: walls computed by the dimensioning on one thread and on every core,
 // as a batch of 64 designs and as the whole search on the default wall.
+#include "bench_iterations.h"
 #include "design/optimizer.h"
 #include "input/parameters.h"
 
@@ -38,7 +39,10 @@ void BM_DesignsPerSecond(benchmark::State &state) {
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(designs.size()));
 }
-BENCHMARK(BM_DesignsPerSecond)->Apply(ThreadCounts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DesignsPerSecond)
+    ->Apply(ThreadCounts)
+    ->Apply(FixedIterationsFromEnvironment)
+    ->Unit(benchmark::kMillisecond);
 
 // The whole search with its default free geometry: candidates computed per second of it.
 void BM_OptimizeDefaultWall(benchmark::State &state) {
@@ -54,6 +58,10 @@ void BM_OptimizeDefaultWall(benchmark::State &state) {
   }
   state.SetItemsProcessed(evaluations);
 }
-BENCHMARK(BM_OptimizeDefaultWall)->Apply(ThreadCounts)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_OptimizeDefaultWall)
+    ->Apply(ThreadCounts)
+    ->Iterations(1)
+    ->Apply(FixedIterationsFromEnvironment)
+    ->Unit(benchmark::kSecond);
 
 } // namespace

@@ -2,15 +2,16 @@
 # Installs the Debian packages that are missing. "program" installs what building and running
 # the program needs; "test" (the default) adds the test libraries, the readers written by
 # others that the tests hand our files to, and the npm packages of the IFC checker (web-ifc)
-# and the HTML checker (vnu-jar); "fuzz" installs clang with its libFuzzer and sanitizer
+# and the HTML checker (vnu-jar); "bench" adds to the program what scripts/callgrind.sh needs
+# (Google Benchmark, valgrind, python3); "fuzz" installs clang with its libFuzzer and sanitizer
 # runtimes for scripts/fuzz.sh. Safe to run again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 WHAT=${1:-test}
 case "$WHAT" in
-program | test | fuzz) ;;
+program | test | bench | fuzz) ;;
 *)
-  echo "usage: $0 [program|test|fuzz]" >&2
+  echo "usage: $0 [program|test|bench|fuzz]" >&2
   exit 64
   ;;
 esac
@@ -23,6 +24,10 @@ PACKAGES=(
   qt6-base-dev fonts-liberation
   qt6-webengine-dev qt6-translations-l10n
 )
+# The benchmarks and the instruction counts of scripts/callgrind.sh.
+if [ "$WHAT" = bench ]; then
+  PACKAGES+=(libbenchmark-dev valgrind python3)
+fi
 # The fuzz targets build only the core, with clang: no Qt needed.
 if [ "$WHAT" = fuzz ]; then
   PACKAGES=(cmake make clang libclang-rt-14-dev)

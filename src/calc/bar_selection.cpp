@@ -12,7 +12,12 @@
 #include "input/wall_input.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <initializer_list>
+#include <string>
+#include <system_error>
+#include <vector>
 
 TSpacingChoice EvalSpacings(const TSectionData &sec, int dia, const TMaterial &mat,
                             const TWallInput &input, std::vector<std::string> *rows) {
@@ -130,6 +135,36 @@ void SpacingTable(TDoc &doc, const std::string &title, const TSectionData &sec, 
   doc.EndTable();
 }
 
+// A spacing of the report line above, named as there; mm.
+struct TNamedSpacing {
+  const char *name;
+  double s;
+};
+
+// Entered bars are used as they are, so a spacing outside the constructive range 10-20 cm is
+// only warned about, in red, under its line (no check row). The decision follows the printed
+// value, so a reader never sees a warning about "20,0 cm".
+void WarnSpacingsOutsideRange(TDoc &doc, std::initializer_list<TNamedSpacing> spacings) {
+  std::vector<std::string> outside;
+  for (const TNamedSpacing &sp : spacings) {
+    const std::string shown = F1(sp.s / 10);
+    std::string point = shown;
+    std::replace(point.begin(), point.end(), ',', '.');
+    double cm = 0;
+    const auto [end, ec] = std::from_chars(point.data(), point.data() + point.size(), cm);
+    const bool number = ec == std::errc() && end == point.data() + point.size();
+    if (!number || cm < 10 || cm > 20)
+      outside.push_back(std::string(sp.name) + " s = " + shown + " cm");
+  }
+  if (outside.empty()) return;
+  std::string list = outside[0];
+  for (size_t i = 1; i < outside.size(); ++i)
+    list += (i + 1 == outside.size() ? " i " : ", ") + outside[i];
+  doc.AddNote("\\cr Upozorenje: " + std::string(outside.size() == 1 ? "razmak " : "razmaci ") +
+              list + (outside.size() == 1 ? " izvan je" : " izvan su") +
+              " konstruktivnog raspona 10 cm \\le s \\le 20 cm.\\ck");
+}
+
 } // namespace
 
 void ReportReinforcementChoice(TDoc &doc, const TWallInput &input, const TGeo &geo,
@@ -161,7 +196,10 @@ void ReportReinforcementChoice(TDoc &doc, const TWallInput &input, const TGeo &g
             ", Poz 4 \\O" + std::to_string(results.phF) + ", Poz 7 \\O" +
             std::to_string(results.phU) + ")" + " ; konstruktivno 10 cm \\le s \\le 20 cm" +
             Paren("HRN EN 1992-1-1, 8.2(2), 9.3.1.1(3); NA:2015, 2.83"));
-  if (geo.hasKey)
+  WarnSpacingsOutsideRange(doc, {{"temelj", results.sF}, {"zid", results.sW}});
+  if (geo.hasKey) {
     doc.AddEq("Posmični zub: Poz 8 \\O" + std::to_string(results.phK) + "/" + F1(results.sK / 10) +
               " cm");
+    WarnSpacingsOutsideRange(doc, {{"posmični zub", results.sK}});
+  }
 }

@@ -2,6 +2,7 @@
 // the position of the resultant (subsection 7.3).
 #include "calc/bearing.h"
 
+#include "calc/computation_cache.h"
 #include "calc/earth_pressure.h"
 #include "calc/materials.h"
 #include "calc/stability.h"
@@ -58,10 +59,10 @@ TBearing BearingCapacity(bool undrained, double gamma, double q, double cu, doub
   return b;
 }
 
-TBearingCheck ComputeBearing(const TWallInput &in, const TGeo &geo) {
+TBearingCheck ComputeBearing(const TWallInput &in, const TGeo &geo, TComputationCache *cache) {
   TBearingCheck out;
   const TSoilParams soil = GeoSoil(in);
-  const TWallActions act = ComputeWallActions(in, geo, soil, 0, in.kappa, in.kType);
+  const TWallActions act = WallActions(cache, in, geo, soil, 0, in.kappa, in.kType);
   // Overburden at the footing base from the front soil, after the unforeseen excavation.
   const double q = in.gF * std::max(in.hf - ExcavationAllowance(in, geo), 0.0);
   out.q = q;
@@ -135,7 +136,7 @@ void WriteBearing(TDoc &doc, const TWallInput &in, const TGeo &geo, const TBeari
 } // namespace
 
 TBearingCheck BearingCheck(TCalcPass &pass, const TWallInput &in, const TGeo &geo) {
-  const TBearingCheck b = ComputeBearing(in, geo);
+  const TBearingCheck b = ComputeBearing(in, geo, pass.cache);
   for (int k = 0; k < 2; ++k) {
     const TBearingCombination &c = b.combinations[k];
     AddCheck(pass.res, "Ekscentricitet |e| \\le B/3", "PP3 – " + std::string(Combinations[k].name),

@@ -8,6 +8,8 @@
 #include "calc/stability.h"
 #include "input/wall_input.h"
 
+struct TComputationCache; // the strip sums of one computation (calc/computation_cache.h)
+
 struct TBearing {
   double Bp = 0;   // effective width B', m
   double qult = 0; // R/A', kPa
@@ -36,7 +38,8 @@ struct TBearingCheck {
   TBearingCombination combinations[2]; // max V, min V
   double eta = 0, Vd = 0, Rd = 0;      // of the governing combination
 };
-TBearingCheck ComputeBearing(const TWallInput &in, const TGeo &geo);
+TBearingCheck ComputeBearing(const TWallInput &in, const TGeo &geo,
+                             TComputationCache *cache = nullptr);
 
 // Subsection 7.3: the three check rows in every pass, the text in the report pass.
 TBearingCheck BearingCheck(TCalcPass &pass, const TWallInput &in, const TGeo &geo);

@@ -2,6 +2,7 @@
 // of the footing base (report section 10).
 #include "calc/crack_width.h"
 
+#include "calc/computation_cache.h"
 #include "calc/earth_pressure.h"
 #include "calc/internal_forces.h"
 #include "calc/materials.h"
@@ -101,12 +102,13 @@ void WriteCrack(TDoc &doc, const TWallInput &input, const TCrackCheck &c) {
             " \\to \\eta = \\bf " + F3(eta) + "\\bf  " + StatusText(eta));
 }
 
-TCoreCheck CheckResultantCore(const TWallInput &input, const TGeo &geo) {
+TCoreCheck CheckResultantCore(const TWallInput &input, const TGeo &geo, TComputationCache *cache) {
   // Characteristic soil and the pressure type of the stability checks, quasi-permanent factors.
   const TWallActions act =
-      ComputeWallActions(input, geo, CharacteristicSoil(input), 0, input.kappa, input.kType);
+      WallActions(cache, input, geo, CharacteristicSoil(input), 0, input.kappa, input.kType);
   TCoreCheck c;
   c.r = Resultant(act, QuasiPermanentFactors(input), geo, input);
+  c.K = act.K;
   c.core = geo.B / 6;
   c.eta = c.r.V > 0 ? std::fabs(c.r.e) / c.core : NotEstablished;
   return c;
@@ -121,8 +123,8 @@ void WriteResultantCore(TDoc &doc, const TWallInput &input, const TCoreCheck &c)
   doc.AddSubheading(
       "10.1 Položaj rezultante u odnosu na 1. jezgru presjeka – nazovistalna kombinacija");
   doc.AddEq("Nazovistalna kombinacija G + \\psi_2\\cdot Q, \\psi_2 = " + F2(input.psi2) +
-            Ref("HRN EN 1990, (6.16b)") + " ; V_{qp} = " + F2(r.V) + " kN/m ; H_{qp} = " + F2(r.H) +
-            " kN/m");
+            Ref("HRN EN 1990, (6.16b)") + " ; " + PressureSymbol(input.kType) + " = " + F4(c.K) +
+            " (M1) ; V_{qp} = " + F2(r.V) + " kN/m ; H_{qp} = " + F2(r.H) + " kN/m");
   doc.AddEq("x_R = (M_{stb} – M_{dst})/V_{qp} = (" + F2(r.MStb) + " – " + F2(r.MDst) + ")/" +
             F2(r.V) + " = " + F3(r.xR) + " m ; e = B/2 – x_R = " + F3(r.e) + " m");
   doc.AddEq("|e| \\le B/6 = " + F3(core) + " m" + Paren("DIN 1054:2010-12, A 6.6.5(2)") +
@@ -153,7 +155,7 @@ void WriteServiceability(TDoc &doc, const TWallInput &input, const TCoreCheck &c
 void Serviceability(TCalcPass &pass, const TWallInput &input, const TGeo &geo) {
   TResults &res = pass.res;
   const TMaterial mat = MaterialProps(input);
-  const TCoreCheck core = CheckResultantCore(input, geo);
+  const TCoreCheck core = CheckResultantCore(input, geo, pass.cache);
   const double sW = res.sW / 1000, sF = res.sF / 1000, sK = res.sK / 1000;
   std::vector<TCrackCheck> cracks = {
       CheckCrack("Zid – dno", res.phS, mat, input, sW, BarArea(res.phS, sW), res.wallSec.d,

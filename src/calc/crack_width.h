@@ -7,6 +7,8 @@
 
 #include <string>
 
+struct TComputationCache; // the strip sums of one computation (calc/computation_cache.h)
+
 struct TMaterial;
 
 struct TCrackResult {
@@ -47,10 +49,12 @@ void WriteCrack(TDoc &doc, const TWallInput &input, const TCrackCheck &c);
 // The quasi-permanent resultant in the first core of the footing base (subsection 10.1).
 struct TCoreCheck {
   TResultant r;
+  double K = 0;    // earth-pressure coefficient of the combination (characteristic soil, kType)
   double core = 0; // B/6, m
   double eta = 0;  // |e| / (B/6); 99 when V_qp is not positive
 };
-TCoreCheck CheckResultantCore(const TWallInput &input, const TGeo &geo);
+TCoreCheck CheckResultantCore(const TWallInput &input, const TGeo &geo,
+                              TComputationCache *cache = nullptr);
 
 // Section 10 with the bars in use: the check rows of the resultant and of the crack widths of
 // the four sections in every pass, the section's text in the report pass.

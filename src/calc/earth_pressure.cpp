@@ -247,7 +247,14 @@ void ActionsSection(TDoc &doc, const TWallInput &in, const TGeo &geo, const TWal
   doc.AddFigure(2, "Slika 2. Karakteristična djelovanja na zid", 16.0, 11.0);
 }
 
-void EarthPressureSection(TDoc &doc, const TWallInput &in, const TWallActions &act) {
+std::string PressureSymbol(int kType) {
+  if (kType == 0) return "K_a";
+  if (kType == 1) return "K_0";
+  return "K";
+}
+
+void EarthPressureSection(TDoc &doc, const TWallInput &in, const TWallActions &act,
+                          TSeismicPassive seismic) {
   doc.AddHeading("5. Tlak tla na fiktivnu ravninu (karakteristične vrijednosti, M1)");
   EarthBlock(doc, in, act, in.phiB);
   doc.AddFigure(
@@ -268,8 +275,23 @@ void EarthPressureSection(TDoc &doc, const TWallInput &in, const TWallActions &a
     doc.AddEq("E_{p,mob} = \\eta_p\\cdot E_p = " + F2(in.etaP) + "\\cdot " + F2(act.Ep) + " = " +
               F2(act.EpMob) + " kN/m");
   }
-  doc.AddNote(
-      "Pasivni otpor uzima se samo kao otpor klizanju; u dokazu prevrtanja, nosivosti tla i u "
-      "potresnoj situaciji se zanemaruje (na strani sigurnosti). Mora se osigurati da tlo "
-      "ispred zida neće biti trajno uklonjeno.");
+  // Overturning (6) and bearing (7.3) never count it; the seismic situation (8) counts it
+  // whenever its passive wedge exists, so the note says which.
+  std::string note;
+  switch (seismic) {
+  case TSeismicPassive::NotComputed:
+    note = "Pasivni otpor uzima se samo kao otpor klizanju; u dokazu prevrtanja i nosivosti tla "
+           "se zanemaruje (na strani sigurnosti).";
+    break;
+  case TSeismicPassive::Counted:
+    note = "Pasivni otpor uzima se kao otpor klizanju; u dokazu prevrtanja i nosivosti tla (t. 6 "
+           "i 7.3) se zanemaruje (na strani sigurnosti). U potresnoj situaciji uzima se u obzir "
+           "kako je prikazano u t. 8 (R_{p,d} u tablici slučajeva).";
+    break;
+  case TSeismicPassive::Neglected:
+    note = "Pasivni otpor uzima se samo kao otpor klizanju; u dokazu prevrtanja, nosivosti tla i u "
+           "potresnoj situaciji se zanemaruje (na strani sigurnosti).";
+    break;
+  }
+  doc.AddNote(note + " Mora se osigurati da tlo ispred zida neće biti trajno uklonjeno.");
 }

@@ -8,6 +8,8 @@
 #include "doc/document.h"
 #include "input/wall_input.h"
 
+#include <string>
+
 // Actions on the wall for one soil parameter set, per metre run. Forces kN/m, levels are y
 // coordinates (m above the footing base), angles in degrees.
 struct TWallActions {
@@ -59,5 +61,15 @@ void EarthBlock(TDoc &doc, const TWallInput &in, const TWallActions &actions, do
 
 // Report section 4 (characteristic actions table and figure 2).
 void ActionsSection(TDoc &doc, const TWallInput &in, const TGeo &geo, const TWallActions &act);
-// Report section 5 with subsection 5.1 (characteristic evaluation).
-void EarthPressureSection(TDoc &doc, const TWallInput &in, const TWallActions &act);
+// Symbol of the coefficient K of a pressure type in report lines: "K_a" active, "K_0" at rest,
+// "K" increased active.
+std::string PressureSymbol(int kType);
+
+// What the seismic situation does with the passive resistance in front of the wall: not
+// computed (no seismic situation), counted in at least one case, or neglected in every case.
+enum class TSeismicPassive { NotComputed, Counted, Neglected };
+
+// Report section 5 with subsection 5.1 (characteristic evaluation); seismic says how section 8
+// treats the passive resistance, so that 5.1 states what the calculation does.
+void EarthPressureSection(TDoc &doc, const TWallInput &in, const TWallActions &act,
+                          TSeismicPassive seismic);

@@ -2,6 +2,7 @@
 #include "calc/internal_forces.h"
 
 #include "calc/calc_pass.h"
+#include "calc/computation_cache.h"
 #include "calc/earth_pressure.h"
 #include "calc/geometry.h"
 #include "calc/materials.h"
@@ -55,28 +56,26 @@ TSectionForces WallPressureForces(const TWallPressure &p, double q, double z) {
   return f;
 }
 
-TSectionForces WallForces(const TWallInput &input, const TWallPressure &p, double z, double fG,
-                          double fQ, double fHG, double fHQ) {
-  const TSectionForces g = WallPressureForces(p, input.qG, z);
-  const TSectionForces gq = WallPressureForces(p, input.qG + input.qQ, z);
+TSectionForces CombineWallForces(const TWallInput &input, const TSectionForces &g,
+                                 const TSectionForces &gq, double z, double fG, double fQ,
+                                 double fHG, double fHQ) {
   TSectionForces f;
   f.M = fG * g.M + fQ * (gq.M - g.M) + z * fHG * input.Hg + z * fHQ * input.Hq;
   f.V = fG * g.V + fQ * (gq.V - g.V) + fHG * input.Hg + fHQ * input.Hq;
   return f;
 }
 
+TSectionForces WallForces(const TWallInput &input, const TWallPressure &p, double z, double fG,
+                          double fQ, double fHG, double fHQ) {
+  const TSectionForces g = WallPressureForces(p, input.qG, z);
+  const TSectionForces gq = WallPressureForces(p, input.qG + input.qQ, z);
+  return CombineWallForces(input, g, gq, z, fG, fQ, fHG, fHQ);
+}
+
 double WallMqp(const TWallInput &input, const TWallPressure &p, double z) {
   const TSectionForces g = WallPressureForces(p, input.qG, z);
   const TSectionForces gq = WallPressureForces(p, input.qG + input.qQ, z);
   return z * input.Hg + g.M + input.psi2 * (gq.M - g.M + z * input.Hq);
-}
-
-double FootingTopY(const TWallInput &input, const TGeo &geo, double x) {
-  // The toe top runs straight from d1 at the front edge to df at the front face, the heel top
-  // from df at the back face to d3 at the heel end.
-  if (geo.xF > 0 && x <= geo.xF) return input.d1 + x * (input.df - input.d1) / geo.xF;
-  if (x > geo.xB && input.b3 > 0) return input.df + (input.d3 - input.df) * (x - geo.xB) / input.b3;
-  return input.df;
 }
 
 TSectionForces FootingForces(const TWallInput &input, const TGeo &geo, const TWallActions &actions,
@@ -151,12 +150,6 @@ TKeyForces KeyForces(const TWallInput &input, const TGeo &geo, int n) {
 
 namespace {
 
-// Footing forces of one combination at both faces and its resultant.
-struct TFootingCombo {
-  TSectionForces toe, heel;
-  TResultant r;
-};
-
 TFootingCombo FootingCombo(const TWallInput &input, const TGeo &geo, const TWallActions &act,
                            const TLoadFactors &factors) {
   TFootingCombo c;
@@ -180,11 +173,24 @@ struct TStemDesign {
   TStemRow rows[4];
 };
 
-// The footing (9.2): the actions with the M2 soil set and the three combinations at both faces.
-struct TFootingDesign {
-  TWallActions actSTR;
-  TFootingCombo c1, c2, cQP;
-};
+// The footing (9.2) is its loads; only the section records depend on the bars.
+using TFootingDesign = TFootingLoads;
+
+// The loads of a computation, from its cache when there is one (filled on first use).
+const TStemLoads &CachedStemLoads(const TWallInput &input, const TGeo &geo,
+                                  TComputationCache *cache, std::optional<TStemLoads> &own) {
+  std::optional<TStemLoads> &slot = cache ? cache->stem : own;
+  if (!slot) slot.emplace(StemLoads(input, geo, cache));
+  return *slot;
+}
+
+const TFootingLoads &CachedFootingLoads(const TWallInput &input, const TGeo &geo,
+                                        TComputationCache *cache,
+                                        std::optional<TFootingLoads> &own) {
+  std::optional<TFootingLoads> &slot = cache ? cache->footing : own;
+  if (!slot) slot.emplace(FootingLoads(input, geo, cache));
+  return *slot;
+}
 
 // The vertical wall reinforcement Poz 1 + Poz 4 against its limits, mm²/m.
 struct TVerticalBars {
@@ -218,41 +224,119 @@ TSectionData SectionRecord(const TMaterial &mat, double M, double V, double h, i
   return s;
 }
 
-// Stem: four sections down to the clamped base, HRN EN 1990 (6.10); fills wallSec, MEdWall and
-// the stem diagrams.
-TStemDesign DesignStem(const TWallInput &input, const TGeo &geo, const TMaterial &mat,
-                       TResults &res) {
-  TStemDesign stem;
+} // namespace
+
+TStemLoads StemLoads(const TWallInput &input, const TGeo &geo, TComputationCache *cache) {
+  TStemLoads s;
   // Pressure on the back face with design (M2) and with characteristic parameters.
   const double phiD = DesignAngle(input.M2phi, input.phiB);
   const double cD = input.cB / input.M2c;
-  stem.pSTR = StrPressure(input, cD, phiD);
-  const TWallPressure &pSTR = stem.pSTR;
+  s.pSTR = StrPressure(input, cD, phiD);
+  const TWallPressure &pSTR = s.pSTR;
   const TWallPressure pQP = StrPressure(input, input.cB, input.phiB);
-  const double As1 = BarArea(res.phS, res.sW / 1000);
-
   for (int i = 1; i <= 4; ++i) {
-    TStemRow &row = stem.rows[i - 1];
+    TStemLoadRow &row = s.rows[i - 1];
     row.z = i * input.h / 4;
-    row.t = input.tTop + (input.tBot - input.tTop) * i / 4;
-    row.d = row.t - (res.phS / 2.0 + input.cnom) / 1000;
-    const TSectionForces f =
-        WallForces(input, pSTR, row.z, input.A2G, input.A2Q, input.A1G, input.A1Q);
-    row.MEd = f.M;
-    row.VEd = f.V;
+    // The two characteristic sums give both the design forces and the table's M_G,k, M_Q,k.
     const TSectionForces g = WallPressureForces(pSTR, input.qG, row.z);
     const TSectionForces gq = WallPressureForces(pSTR, input.qG + input.qQ, row.z);
+    const TSectionForces f =
+        CombineWallForces(input, g, gq, row.z, input.A2G, input.A2Q, input.A1G, input.A1Q);
+    row.MEd = f.M;
+    row.VEd = f.V;
     row.MG = g.M + input.Hg * row.z;
     row.MQ = gq.M - g.M + input.Hq * row.z;
     if (input.eq) {
       // The seismic situation governs the stem where its moment is larger.
-      const TSeismicStem e = SeismicStemForces(input, geo, row.z);
+      const TSeismicStem e = SeismicStemForces(input, geo, row.z, cache);
       if (e.ME > row.MEd) {
         row.MEd = e.ME;
         row.VEd = std::max(e.VE, row.VEd);
         row.seismic = true;
       }
     }
+  }
+  s.Mqp = WallMqp(input, pQP, input.h);
+  s.z.assign(41, 0);
+  s.M.assign(41, 0);
+  s.V.assign(41, 0);
+  for (int i = 0; i <= 40; ++i) {
+    const double z = i * input.h / 40;
+    const TSectionForces f = WallForces(input, pSTR, z, input.A2G, input.A2Q, input.A1G, input.A1Q);
+    s.z[i] = z;
+    s.M[i] = f.M;
+    s.V[i] = f.V;
+  }
+  return s;
+}
+
+TFootingLoads FootingLoads(const TWallInput &input, const TGeo &geo, TComputationCache *cache) {
+  TFootingLoads out;
+  out.actSTR = WallActions(cache, input, geo, GeoSoil(input), 0, input.kappaS, input.kTypeS);
+  const TWallActions &actSTR = out.actSTR;
+  const TWallActions actQP =
+      WallActions(cache, input, geo, CharacteristicSoil(input), 0, input.kappaS, input.kTypeS);
+  const TLoadFactors f1 = MaxVFactors(input), f2 = MinVFactors(input);
+  const TLoadFactors fQP = QuasiPermanentFactors(input);
+  out.c1 = FootingCombo(input, geo, actSTR, f1);
+  out.c2 = FootingCombo(input, geo, actSTR, f2);
+  out.cQP = FootingCombo(input, geo, actQP, fQP);
+  out.KQP = actQP.K;
+  const TFootingCombo &c1 = out.c1, &c2 = out.c2;
+
+  const bool toe2 = c2.toe.M > c1.toe.M; // STR-1 is kept on a tie
+  const bool heel2 = c2.heel.M > c1.heel.M;
+  out.MToe = toe2 ? c2.toe.M : c1.toe.M;
+  out.MHeel = heel2 ? c2.heel.M : c1.heel.M;
+  out.VToe = std::max(std::fabs(c1.toe.V), std::fabs(c2.toe.V));
+  out.VHeel = std::max(std::fabs(c1.heel.V), std::fabs(c2.heel.V));
+
+  out.toeX.assign(21, 0);
+  out.toeM.assign(21, 0);
+  out.toeV.assign(21, 0);
+  for (int i = 0; i <= 20; ++i) {
+    const double x = i * geo.xF / 20;
+    const TSectionForces f = FootingForces(input, geo, actSTR, toe2 ? f2 : f1, x, true);
+    out.toeX[i] = x;
+    out.toeM[i] = f.M;
+    out.toeV[i] = f.V;
+  }
+  out.heelX.assign(31, 0);
+  out.heelM.assign(31, 0);
+  out.heelV.assign(31, 0);
+  for (int i = 0; i <= 30; ++i) {
+    const double x = geo.xB + (geo.B - geo.xB) * i / 30;
+    const TSectionForces f = FootingForces(input, geo, actSTR, heel2 ? f2 : f1, x, false);
+    out.heelX[i] = x;
+    out.heelM[i] = f.M;
+    out.heelV[i] = f.V;
+  }
+  return out;
+}
+
+namespace {
+
+// Stem: four sections down to the clamped base, HRN EN 1990 (6.10); fills wallSec, MEdWall and
+// the stem diagrams.
+TStemDesign DesignStem(const TWallInput &input, const TGeo &geo, const TMaterial &mat,
+                       TResults &res, TComputationCache *cache) {
+  std::optional<TStemLoads> own;
+  const TStemLoads &loads = CachedStemLoads(input, geo, cache, own);
+  TStemDesign stem;
+  stem.pSTR = loads.pSTR;
+  const double As1 = BarArea(res.phS, res.sW / 1000);
+
+  for (int i = 1; i <= 4; ++i) {
+    TStemRow &row = stem.rows[i - 1];
+    const TStemLoadRow &l = loads.rows[i - 1];
+    row.z = l.z;
+    row.t = input.tTop + (input.tBot - input.tTop) * i / 4;
+    row.d = row.t - (res.phS / 2.0 + input.cnom) / 1000;
+    row.MEd = l.MEd;
+    row.VEd = l.VEd;
+    row.MG = l.MG;
+    row.MQ = l.MQ;
+    row.seismic = l.seismic;
     row.bend = DesignBending(mat, row.d, row.t, row.MEd);
     row.shear = ShearResistance(mat, input.gmc, row.d, As1);
   }
@@ -261,76 +345,37 @@ TStemDesign DesignStem(const TWallInput &input, const TGeo &geo, const TMaterial
   res.wallSec.V = base.VEd;
   res.wallSec.h = base.t;
   res.wallSec.d = base.d;
-  res.wallSec.Mqp = WallMqp(input, pQP, input.h);
+  res.wallSec.Mqp = loads.Mqp;
   res.wallSec.AsFloor =
       std::max(0.001 * base.t * 1e6, std::max(base.bend.AsNeed, RhoMin(mat) * base.d * 1e6));
   res.wallSec.dia = res.phS;
   res.MEdWall = base.MEd;
 
   // Stem diagrams: persistent situation only.
-  res.stemZ.assign(41, 0);
-  res.stemM.assign(41, 0);
-  res.stemV.assign(41, 0);
-  for (int i = 0; i <= 40; ++i) {
-    const double z = i * input.h / 40;
-    const TSectionForces f = WallForces(input, pSTR, z, input.A2G, input.A2Q, input.A1G, input.A1Q);
-    res.stemZ[i] = z;
-    res.stemM[i] = f.M;
-    res.stemV[i] = f.V;
-  }
+  res.stemZ = loads.z;
+  res.stemM = loads.M;
+  res.stemV = loads.V;
   return stem;
 }
 
 // Footing: STR-1 and STR-2 with the M2 soil set, the quasi-permanent set with M1; fills toeSec,
 // heelSec, MEdToe, MEdHeel and the toe and heel diagrams.
 TFootingDesign DesignFooting(const TWallInput &input, const TGeo &geo, const TMaterial &mat,
-                             TResults &res) {
-  TFootingDesign out;
-  out.actSTR = ComputeWallActions(input, geo, GeoSoil(input), 0, input.kappaS, input.kTypeS);
-  const TWallActions &actSTR = out.actSTR;
-  const TWallActions actQP =
-      ComputeWallActions(input, geo, CharacteristicSoil(input), 0, input.kappaS, input.kTypeS);
-  const TLoadFactors f1 = MaxVFactors(input), f2 = MinVFactors(input);
-  const TLoadFactors fQP = QuasiPermanentFactors(input);
-  out.c1 = FootingCombo(input, geo, actSTR, f1);
-  out.c2 = FootingCombo(input, geo, actSTR, f2);
-  out.cQP = FootingCombo(input, geo, actQP, fQP);
-  const TFootingCombo &c1 = out.c1, &c2 = out.c2, &cQP = out.cQP;
-
-  const bool toe2 = c2.toe.M > c1.toe.M; // STR-1 is kept on a tie
-  const bool heel2 = c2.heel.M > c1.heel.M;
-  const double MToe = toe2 ? c2.toe.M : c1.toe.M;
-  const double MHeel = heel2 ? c2.heel.M : c1.heel.M;
-  const double VToe = std::max(std::fabs(c1.toe.V), std::fabs(c2.toe.V));
-  const double VHeel = std::max(std::fabs(c1.heel.V), std::fabs(c2.heel.V));
-
-  res.toeX.assign(21, 0);
-  res.toeM.assign(21, 0);
-  res.toeV.assign(21, 0);
-  for (int i = 0; i <= 20; ++i) {
-    const double x = i * geo.xF / 20;
-    const TSectionForces f = FootingForces(input, geo, actSTR, toe2 ? f2 : f1, x, true);
-    res.toeX[i] = x;
-    res.toeM[i] = f.M;
-    res.toeV[i] = f.V;
-  }
-  res.heelX.assign(31, 0);
-  res.heelM.assign(31, 0);
-  res.heelV.assign(31, 0);
-  for (int i = 0; i <= 30; ++i) {
-    const double x = geo.xB + (geo.B - geo.xB) * i / 30;
-    const TSectionForces f = FootingForces(input, geo, actSTR, heel2 ? f2 : f1, x, false);
-    res.heelX[i] = x;
-    res.heelM[i] = f.M;
-    res.heelV[i] = f.V;
-  }
-
-  res.toeSec =
-      SectionRecord(mat, std::max(MToe, 0.0), VToe, input.df, res.phT, input.cnom, cQP.toe.M);
-  res.heelSec =
-      SectionRecord(mat, std::max(MHeel, 0.0), VHeel, input.df, res.phH, input.cnom, cQP.heel.M);
-  res.MEdToe = MToe;
-  res.MEdHeel = MHeel;
+                             TResults &res, TComputationCache *cache) {
+  std::optional<TFootingLoads> own;
+  const TFootingLoads &out = CachedFootingLoads(input, geo, cache, own);
+  res.toeX = out.toeX;
+  res.toeM = out.toeM;
+  res.toeV = out.toeV;
+  res.heelX = out.heelX;
+  res.heelM = out.heelM;
+  res.heelV = out.heelV;
+  res.toeSec = SectionRecord(mat, std::max(out.MToe, 0.0), out.VToe, input.df, res.phT, input.cnom,
+                             out.cQP.toe.M);
+  res.heelSec = SectionRecord(mat, std::max(out.MHeel, 0.0), out.VHeel, input.df, res.phH,
+                              input.cnom, out.cQP.heel.M);
+  res.MEdToe = out.MToe;
+  res.MEdHeel = out.MHeel;
   return out;
 }
 
@@ -414,11 +459,14 @@ void WriteStem(TDoc &doc, const TWallInput &input, const TMaterial &mat, const T
                F2(shear.VRdc) + "\t" + status);
   }
   doc.EndTable();
+  // The seismic moment of section 8 enters the table only when that situation is computed.
   doc.AddNote(
-      "z – dubina presjeka od vrha zida. M_{G,k} i M_{Q,k} – momenti bez parcijalnih faktora "
-      "(tlak tla s parametrima M2). Moment M_{qp} za GSU računa se s karakterističnim "
-      "parametrima tla (M1). Za potresnu situaciju zid se provjerava s mjerodavnim (većim) "
-      "momentom iz t. 8.");
+      std::string("z – dubina presjeka od vrha zida. M_{G,k} i M_{Q,k} – momenti bez parcijalnih "
+                  "faktora (tlak tla s parametrima M2). Moment M_{qp} za GSU računa se s "
+                  "karakterističnim parametrima tla (M1).") +
+      (input.eq ? " Za potresnu situaciju zid se provjerava s mjerodavnim (većim) "
+                  "momentom iz t. 8."
+                : ""));
   WriteSectionDesign(doc, "Presjek u dnu zida (upeti presjek)", res.phS, mat, input, res.sW / 1000,
                      checks.wall);
   const TVerticalBars &v = checks.vertical;
@@ -449,8 +497,11 @@ void WriteFooting(TDoc &doc, const TWallInput &input, const TGeo &geo, const TMa
   };
   comboRow("STR-1 (sva djelovanja nepovoljna)", c1);
   comboRow("STR-2 (vertikalna djelovanja povoljna)", c2);
-  doc.AddRow("nazovistalna (GSU, M1)\t" + F2(cQP.r.V) + "\t" + F3(cQP.r.e) + "\t" + F2(cQP.toe.M) +
-             "\t–\t" + F2(cQP.heel.M) + "\t–");
+  // Named by its coefficient: this row uses the pressure type of the reinforcement design, the
+  // resultant of 10.1 that of the stability checks, so their eccentricities may differ.
+  doc.AddRow("nazovistalna (GSU, M1, " + PressureSymbol(input.kTypeS) + " = " + F4(footing.KQP) +
+             ")\t" + F2(cQP.r.V) + "\t" + F3(cQP.r.e) + "\t" + F2(cQP.toe.M) + "\t–\t" +
+             F2(cQP.heel.M) + "\t–");
   doc.EndTable();
   doc.AddFigure(5, "Slika 6. Dijagram momenata savijanja M_{Ed} (proračunske vrijednosti, PP3)", 16,
                 11);
@@ -512,8 +563,8 @@ void WriteMemberDesign(TDoc &doc, const TWallInput &input, const TGeo &geo, cons
 void DesignMembers(TCalcPass &pass, const TWallInput &input, const TGeo &geo) {
   TResults &res = pass.res;
   const TMaterial mat = MaterialProps(input);
-  const TStemDesign stem = DesignStem(input, geo, mat, res);
-  const TFootingDesign footing = DesignFooting(input, geo, mat, res);
+  const TStemDesign stem = DesignStem(input, geo, mat, res, pass.cache);
+  const TFootingDesign footing = DesignFooting(input, geo, mat, res, pass.cache);
   const TKeyForces key = DesignKey(input, geo, mat, res);
   const TMemberChecks checks = CheckMembers(input, geo, mat, res);
   AddSectionChecks(res, "Zid – dno", checks.wall);

@@ -2,13 +2,15 @@
 // their clamped sections, and report section 9.
 #pragma once
 
+#include "calc/earth_pressure.h"
+#include "calc/geometry.h"
+#include "calc/stability.h"
+#include "input/wall_input.h"
+
 #include <vector>
 
-struct TWallInput;
-struct TGeo;
 struct TCalcPass;
-struct TWallActions;
-struct TLoadFactors;
+struct TComputationCache;
 
 // Earth pressure on the stem's back face for the structural design.
 struct TWallPressure {
@@ -34,6 +36,12 @@ TWallPressure StrPressure(const TWallInput &input, double c, double phi);
 // Moment and shear at depth z below the stem top from pressure p with surface load q.
 TSectionForces WallPressureForces(const TWallPressure &p, double q, double z);
 
+// Design forces in the stem at depth z from its characteristic pressure sums g (surface load q_G)
+// and gq (q_G + q_Q): pressure factors fG, fQ; top forces fHG, fHQ.
+TSectionForces CombineWallForces(const TWallInput &input, const TSectionForces &g,
+                                 const TSectionForces &gq, double z, double fG, double fQ,
+                                 double fHG, double fHQ);
+
 // Design forces in the stem at depth z (pressure factors fG, fQ; top forces fHG, fHQ).
 TSectionForces WallForces(const TWallInput &input, const TWallPressure &p, double z, double fG,
                           double fQ, double fHG, double fHQ);
@@ -41,8 +49,15 @@ TSectionForces WallForces(const TWallInput &input, const TWallPressure &p, doubl
 // Quasi-permanent stem moment at depth z.
 double WallMqp(const TWallInput &input, const TWallPressure &p, double z);
 
-// Level of the footing's top surface (= its thickness) at x.
-double FootingTopY(const TWallInput &input, const TGeo &geo, double x);
+// Level of the footing's top surface (= its thickness) at x. Inline: the strip sums of the
+// footing evaluate it for every strip.
+inline double FootingTopY(const TWallInput &input, const TGeo &geo, double x) {
+  // The toe top runs straight from d1 at the front edge to df at the front face, the heel top
+  // from df at the back face to d3 at the heel end.
+  if (geo.xF > 0 && x <= geo.xF) return input.d1 + x * (input.df - input.d1) / geo.xF;
+  if (x > geo.xB && input.b3 > 0) return input.df + (input.d3 - input.df) * (x - geo.xB) / input.b3;
+  return input.df;
+}
 
 // Forces at the section x of the toe (toe = true; tension at the bottom positive) or of the
 // heel (tension at the top positive) under the contact stress of the factored resultant.
@@ -51,6 +66,39 @@ TSectionForces FootingForces(const TWallInput &input, const TGeo &geo, const TWa
 
 // Shear key loaded by the full passive resistance, n intervals.
 TKeyForces KeyForces(const TWallInput &input, const TGeo &geo, int n);
+
+// Footing forces of one combination at both faces and its resultant.
+struct TFootingCombo {
+  TSectionForces toe, heel;
+  TResultant r;
+};
+
+// The stem forces that do not depend on the bars: one row of the 9.1 table.
+struct TStemLoadRow {
+  double z = 0, MG = 0, MQ = 0, MEd = 0, VEd = 0;
+  bool seismic = false; // the seismic situation governs the row
+};
+
+// The design pressure on the stem, the four rows down to the base, the quasi-permanent base
+// moment and the diagrams of the persistent situation (41 points).
+struct TStemLoads {
+  TWallPressure pSTR;
+  TStemLoadRow rows[4];
+  double Mqp = 0;
+  std::vector<double> z, M, V;
+};
+TStemLoads StemLoads(const TWallInput &input, const TGeo &geo, TComputationCache *cache);
+
+// The footing (9.2): the actions with the M2 soil set, the three combinations at both faces, the
+// governing forces at the faces and the toe and heel diagrams (21 and 31 points).
+struct TFootingLoads {
+  TWallActions actSTR;
+  double KQP = 0; // coefficient of the quasi-permanent set (characteristic soil, kTypeS)
+  TFootingCombo c1, c2, cQP;
+  double MToe = 0, MHeel = 0, VToe = 0, VHeel = 0;
+  std::vector<double> toeX, toeM, toeV, heelX, heelM, heelV;
+};
+TFootingLoads FootingLoads(const TWallInput &input, const TGeo &geo, TComputationCache *cache);
 
 // Computes the internal forces of stem, footing and key with the bars in use, fills the section
 // records, the diagrams and MEd* of the pass's results, and writes section 9 in the report pass.

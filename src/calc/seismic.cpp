@@ -3,6 +3,7 @@
 // section 8 and its three check rows; the stem's seismic moment and shear at a depth.
 #include "calc/seismic.h"
 
+#include "calc/computation_cache.h"
 #include "calc/earth_pressure.h"
 #include "calc/materials.h"
 #include "calc/results.h"
@@ -234,7 +235,7 @@ void AddSeismicChecks(TResults &res, const TGeo &geo, const TSeismic &s) {
 
 } // namespace
 
-TSeismic ComputeSeismic(const TWallInput &in, const TGeo &geo, double z) {
+TSeismic ComputeSeismic(const TWallInput &in, const TGeo &geo, double z, TComputationCache *cache) {
   TSeismic s;
   s.ag = in.gI * in.agR;
   const TSoilParams soil = SeismicSoil(in);
@@ -244,7 +245,7 @@ TSeismic ComputeSeismic(const TWallInput &in, const TGeo &geo, double z) {
   s.cu = soil.cuF;
 
   // Gravity block of the seismic evaluation (active pressure, no increase).
-  const TWallActions st = ComputeWallActions(in, geo, soil, 0, 0, 0);
+  const TWallActions st = WallActions(cache, in, geo, soil, 0, 0, 0);
   s.Wc = st.Wc;
   s.xc = st.xc;
   s.yc = st.yc;
@@ -317,14 +318,15 @@ TSeismic ComputeSeismic(const TWallInput &in, const TGeo &geo, double z) {
 
 TSeismicStem SeismicSituation(TCalcPass &pass, const TWallInput &in, const TGeo &geo, double z) {
   if (!in.eq) return {};
-  const TSeismic s = ComputeSeismic(in, geo, z);
+  const TSeismic s = ComputeSeismic(in, geo, z, pass.cache);
   AddSeismicChecks(pass.res, geo, s);
   if (pass.doc) WriteSection(*pass.doc, in, geo, s);
   return {s.ME, s.VE};
 }
 
-TSeismicStem SeismicStemForces(const TWallInput &in, const TGeo &geo, double z) {
+TSeismicStem SeismicStemForces(const TWallInput &in, const TGeo &geo, double z,
+                               TComputationCache *cache) {
   if (!in.eq) return {};
-  const TSeismic s = ComputeSeismic(in, geo, z);
+  const TSeismic s = ComputeSeismic(in, geo, z, cache);
   return {s.ME, s.VE};
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+struct TComputationCache; // the strip sums of one computation (calc/computation_cache.h)
+
 // Soil factor S by ground type A..E and the ratio a_vg/a_g of one elastic spectrum type
 // (HRN EN 1998-1, Tables 3.2, 3.3 and 3.4).
 struct TSpectrumParams {
@@ -73,7 +75,8 @@ struct TSeismicStem {
 };
 
 // Pure calculation of all cases and of the stem forces at depth z (0 when z <= 0).
-TSeismic ComputeSeismic(const TWallInput &in, const TGeo &geo, double z);
+TSeismic ComputeSeismic(const TWallInput &in, const TGeo &geo, double z,
+                        TComputationCache *cache = nullptr);
 
 // Runs the seismic situation when in.eq is set: records the three check rows and, in the report
 // pass, writes section 8. Returns the stem forces at depth z (both 0 when z <= 0 or without the
@@ -82,4 +85,5 @@ TSeismicStem SeismicSituation(TCalcPass &pass, const TWallInput &in, const TGeo 
 
 // The stem forces of the seismic situation at depth z, without report (both 0 when z <= 0 or
 // without the seismic situation).
-TSeismicStem SeismicStemForces(const TWallInput &in, const TGeo &geo, double z);
+TSeismicStem SeismicStemForces(const TWallInput &in, const TGeo &geo, double z,
+                               TComputationCache *cache = nullptr);

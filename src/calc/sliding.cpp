@@ -2,6 +2,7 @@
 // 7.2): on the footing base, or on a horizontal plane through the bottom of the shear key.
 #include "calc/sliding.h"
 
+#include "calc/computation_cache.h"
 #include "calc/earth_pressure.h"
 #include "calc/materials.h"
 #include "calc/stability.h"
@@ -16,13 +17,13 @@ namespace {
 
 // The soil between the footing base and the plane through the key bottom moves with the wall;
 // the earth pressure acts on the fictitious plane extended down to the sliding plane.
-TSliding SlidingWithKey(const TWallInput &in, const TGeo &geo) {
+TSliding SlidingWithKey(const TWallInput &in, const TGeo &geo, TComputationCache *cache) {
   TSliding s;
   s.withKey = true;
   const TSoilParams soil = GeoSoil(in);
   s.phiD = soil.phiF;
   s.ys = -in.kh;
-  const TWallActions act = ComputeWallActions(in, geo, soil, s.ys, in.kappa, in.kType);
+  const TWallActions act = WallActions(cache, in, geo, soil, s.ys, in.kappa, in.kType);
   s.Hs = geo.Hv - s.ys;
   s.EhG = act.EhG;
   s.EhQ = act.EhQ;
@@ -54,11 +55,11 @@ TSliding SlidingWithKey(const TWallInput &in, const TGeo &geo) {
 }
 
 // Sliding on the footing base: the passive resistance in front only when chosen.
-TSliding SlidingOnBase(const TWallInput &in, const TGeo &geo) {
+TSliding SlidingOnBase(const TWallInput &in, const TGeo &geo, TComputationCache *cache) {
   TSliding s;
   const TSoilParams soil = GeoSoil(in);
   s.phiD = soil.phiF;
-  const TWallActions act = ComputeWallActions(in, geo, soil, 0, in.kappa, in.kType);
+  const TWallActions act = WallActions(cache, in, geo, soil, 0, in.kappa, in.kType);
   const TResultant r = Resultant(act, MinVFactors(in), geo, in);
   s.Hd = r.H;
   s.Vd = r.V;
@@ -134,7 +135,8 @@ void WriteSlidingOnBase(TDoc &doc, const TWallInput &in, const TSliding &s) {
               " ; R_d = V`_d tan\\delta_d/\\gamma_{R;h} = " + F2(s.Rd) + " kN/m" +
               Ref("HRN EN 1997-1, (6.3a)"));
   if (s.Rpd > 0)
-    doc.AddEq("Pasivni otpor: R_{p;d} = E_{p,mob}/\\gamma_{R;e} = " + F2(s.EpMob) + "/" +
+    // The design value (M2 parameters) has its own symbol: E_{p,mob} in 5.1 is characteristic.
+    doc.AddEq("Pasivni otpor: R_{p;d} = E_{p,mob;d}/\\gamma_{R;e} = " + F2(s.EpMob) + "/" +
               F2(in.R3) + " = " + F2(s.Rpd) + " kN/m");
   doc.AddEq("H_d \\le R_d + R_{p;d}" + Ref("HRN EN 1997-1, (6.2)") + " \\to \\eta = " + F2(s.Ed) +
             "/" + F2(s.Rd + s.Rpd) + " = \\bf " + F3(s.eta) + "\\bf  " + StatusText(s.eta));
@@ -142,12 +144,12 @@ void WriteSlidingOnBase(TDoc &doc, const TWallInput &in, const TSliding &s) {
 
 } // namespace
 
-TSliding ComputeSliding(const TWallInput &in, const TGeo &geo) {
-  return geo.hasKey ? SlidingWithKey(in, geo) : SlidingOnBase(in, geo);
+TSliding ComputeSliding(const TWallInput &in, const TGeo &geo, TComputationCache *cache) {
+  return geo.hasKey ? SlidingWithKey(in, geo, cache) : SlidingOnBase(in, geo, cache);
 }
 
 TSliding SlidingCheck(TCalcPass &pass, const TWallInput &in, const TGeo &geo) {
-  const TSliding s = ComputeSliding(in, geo);
+  const TSliding s = ComputeSliding(in, geo, pass.cache);
   if (s.withKey) {
     pass.res.slideHd = s.Hd;
     pass.res.slideRpd = s.Rpd;

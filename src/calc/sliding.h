@@ -6,6 +6,8 @@
 #include "calc/results.h"
 #include "input/wall_input.h"
 
+struct TComputationCache; // the strip sums of one computation (calc/computation_cache.h)
+
 // Values of one sliding verification.
 struct TSliding {
   bool withKey = false;
@@ -20,7 +22,7 @@ struct TSliding {
 };
 
 // The variant that geo.hasKey selects.
-TSliding ComputeSliding(const TWallInput &in, const TGeo &geo);
+TSliding ComputeSliding(const TWallInput &in, const TGeo &geo, TComputationCache *cache = nullptr);
 
 // Computes the variant that geo.hasKey selects, records its check row and fills slideHd,
 // slideRpd, slideRd of the results with a key; writes subsection 7.2 in the report pass.

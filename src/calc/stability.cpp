@@ -2,6 +2,7 @@
 // head of 7 and 7.1.
 #include "calc/stability.h"
 
+#include "calc/computation_cache.h"
 #include "doc/format.h"
 #include "doc/utilisation.h"
 
@@ -116,12 +117,6 @@ TContact ContactStress(double V, double xR, double B) {
   return c;
 }
 
-double StressAt(const TContact &c, double x) {
-  if (!c.triangular) return c.sigL + x * (c.sigR - c.sigL) / c.B;
-  if (c.sigL > 0) return x >= c.Lc ? 0 : c.sigL * (1 - x / c.Lc);
-  return c.B - c.Lc >= x ? 0 : (1 - (c.B - x) / c.Lc) * c.sigR;
-}
-
 TOverturning OverturningCheck(const TWallInput &in, const TWallActions &a, const TGeo &geo) {
   TOverturning o;
   const TSoilParams soil = EquSoil(in);
@@ -191,7 +186,7 @@ void WriteContactStress(TDoc &doc, const TGeo &geo, const TResultant &r, const T
 } // namespace
 
 TOverturning OverturningSection(TCalcPass &pass, const TWallInput &in, const TGeo &geo) {
-  const TWallActions a = ComputeWallActions(in, geo, EquSoil(in), 0, in.kappa, in.kType);
+  const TWallActions a = WallActions(pass.cache, in, geo, EquSoil(in), 0, in.kappa, in.kType);
   const TOverturning o = OverturningCheck(in, a, geo);
   AddCheck(pass.res, "Prevrtanje (EQU)", "—", "kNm/m", o.Edst, o.Estb, o.eta,
            "HRN EN 1997-1, (2.4)", 2);

@@ -43,8 +43,13 @@ struct TContact {
   double xR = 0, V = 0, B = 0;
 };
 TContact ContactStress(double V, double xR, double B);
-// Stress at distance x from the toe.
-double StressAt(const TContact &contact, double x);
+// Stress at distance x from the toe. Inline: the strip sums of the footing evaluate it for
+// every strip.
+inline double StressAt(const TContact &c, double x) {
+  if (!c.triangular) return c.sigL + x * (c.sigR - c.sigL) / c.B;
+  if (c.sigL > 0) return x >= c.Lc ? 0 : c.sigL * (1 - x / c.Lc);
+  return c.B - c.Lc >= x ? 0 : (1 - (c.B - x) / c.Lc) * c.sigR;
+}
 
 // Overturning about the toe, EQU (HRN EN 1997-1, (2.4)).
 struct TOverturning {

@@ -32,6 +32,17 @@ QImage Reduce(const QImage &big, int w, int h) {
     for (int k = 0; k < Supersampling; ++k)
       src[k] = reinterpret_cast<const QRgb *>(big.constScanLine(Supersampling * y + k));
     for (int x = 0; x < w; ++x) {
+      // Most blocks are plain paper or plain ink: nine equal pixels give their own colour,
+      // which is what the mean below gives for them.
+      const QRgb first = src[0][Supersampling * x];
+      bool plain = true;
+      for (int k = 0; k < Supersampling && plain; ++k)
+        for (int j = 0; j < Supersampling; ++j)
+          plain = plain && src[k][Supersampling * x + j] == first;
+      if (plain) {
+        row[x] = qRgb(qRed(first), qGreen(first), qBlue(first));
+        continue;
+      }
       int r = 0, g = 0, b = 0;
       for (int k = 0; k < Supersampling; ++k)
         for (int j = 0; j < Supersampling; ++j) {

@@ -3,6 +3,7 @@
 #include "report/compute.h"
 
 #include "calc/bar_selection.h"
+#include "calc/computation_cache.h"
 #include "calc/detailing.h"
 #include "calc/geometry.h"
 #include "calc/geotechnics.h"
@@ -105,9 +106,10 @@ void WriteSummaryBlock(TDoc &doc, const TWallInput &in, const TResults &res) {
 
 } // namespace
 
-void CalculateWall(const TParamValues &params, const TWallInput &in, TResults &res, TDoc *doc) {
+void CalculateWall(const TParamValues &params, const TWallInput &in, TResults &res, TDoc *doc,
+                   TComputationCache *cache) {
   (void)params;
-  TCalcPass pass{res, doc};
+  TCalcPass pass{res, doc, cache};
   const TGeo geo = BuildGeo(in);
 
   if (doc) {
@@ -146,10 +148,14 @@ void ComputeAll(const TParamValues &params, TDoc *doc, TResults &results) {
 
   UseEnteredBars(in, results);
 
+  // The strip sums do not depend on the bars: the first pass computes them, the second reuses
+  // them.
+  TComputationCache cache;
+
   // The first pass records the same check rows as the report pass; they belong to the bars
   // entered, so the list is emptied again after it, also when the pass fails.
   try {
-    CalculateWall(params, in, results, nullptr);
+    CalculateWall(params, in, results, nullptr, &cache);
   } catch (...) {
     results.checks.clear();
     throw;
@@ -162,9 +168,10 @@ void ComputeAll(const TParamValues &params, TDoc *doc, TResults &results) {
   ThrowOnFloatingPointFault();
 
   // The sections go into a document of their own, destroyed on every exit; the summary block
-  // that condenses their checks is written ahead of them.
+  // that condenses their checks is written ahead of them. Without a document the pass records
+  // the same results and checks and writes nothing.
   TDoc temp;
-  CalculateWall(params, in, results, &temp);
+  CalculateWall(params, in, results, doc ? &temp : nullptr, &cache);
   ThrowOnFloatingPointFault();
 
   results.allOk = true;

@@ -6,6 +6,8 @@
 #include "input/parameters.h"
 #include "input/wall_input.h"
 
+struct TComputationCache;
+
 // Converts, validates, runs both calculation passes, condenses the checks and assembles the
 // report into doc (when not null). Throws TFault on an arithmetic fault; the results then
 // stay invalid and doc empty. Keeps no state of its own: recomputations on different results
@@ -13,5 +15,7 @@
 void ComputeAll(const TParamValues &params, TDoc *doc, TResults &results);
 
 // The main calculation in report order: fills results and records the same check rows with or
-// without a document; writes sections 1-14 into doc when it is not null.
-void CalculateWall(const TParamValues &params, const TWallInput &in, TResults &results, TDoc *doc);
+// without a document; writes sections 1-14 into doc when it is not null. The passes of one
+// computation may share a cache of the strip sums (null: computed afresh).
+void CalculateWall(const TParamValues &params, const TWallInput &in, TResults &results, TDoc *doc,
+                   TComputationCache *cache = nullptr);

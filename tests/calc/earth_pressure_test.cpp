@@ -262,7 +262,7 @@ TEST(EarthPressure, SectionsFourAndFive) {
   EXPECT_EQ(cap.doc.Item(3).height, 11.0);
 
   cap.doc.Clear();
-  EarthPressureSection(cap.doc, in, a);
+  EarthPressureSection(cap.doc, in, a, TSeismicPassive::NotComputed);
   std::vector<std::string> t = cap.Texts();
   ASSERT_EQ(t.size(), 7u); // heading, five block lines (active), figure 3
   EXPECT_EQ(t[0], "5. Tlak tla na fiktivnu ravninu (karakteristične vrijednosti, M1)");
@@ -292,7 +292,7 @@ TEST(EarthPressure, SectionFiveWithAtRestPressureAndPassiveResistance) {
   in.cB = 7;
   in.usePas = true;
   TWallActions a = ComputeWallActions(in, BuildGeo(in), CharacteristicSoil(in), 0, 0.5, 1);
-  EarthPressureSection(cap.doc, in, a);
+  EarthPressureSection(cap.doc, in, a, TSeismicPassive::NotComputed);
   std::vector<std::string> t = cap.Texts();
   ASSERT_EQ(t.size(), 13u);
   EXPECT_EQ(t[1].rfind("Vrsta tlaka: mirovanje;", 0), 0u);
@@ -315,7 +315,7 @@ TEST(EarthPressure, SectionFiveWithAtRestPressureAndPassiveResistance) {
   in.kType = 2;
   in.hf = 0.2;
   a = ComputeWallActions(in, BuildGeo(in), CharacteristicSoil(in), 0, 0.5, 2);
-  EarthPressureSection(cap.doc, in, a);
+  EarthPressureSection(cap.doc, in, a, TSeismicPassive::NotComputed);
   t = cap.Texts();
   ASSERT_EQ(t.size(), 11u);
   EXPECT_EQ(t[1].rfind("Vrsta tlaka: povećani aktivni;", 0), 0u);
@@ -332,7 +332,7 @@ TEST(EarthPressure, UndrainedPassiveLine) {
   in.drn = true;
   in.cuF = 20;
   TWallActions a = ComputeWallActions(in, BuildGeo(in), CharacteristicSoil(in), 0, 0.5, 0);
-  EarthPressureSection(cap.doc, in, a);
+  EarthPressureSection(cap.doc, in, a, TSeismicPassive::NotComputed);
   // 0.65 m: 2*20*0.65 + 0.5*19*0.65² = 26 + 4.01375
   EXPECT_TRUE(
       cap.Has(R"(\sigma_p(z) = \gamma z + 2c_u ; E_p = 30,01 kN/m [HRN EN 1997-1, (C.2)])"));

@@ -116,7 +116,7 @@ TEST(Sliding, WithoutKeyPassiveResistanceOnlyWhenChosen) {
   EXPECT_EQ(
       t[3],
       R"(\delta_d = k\cdot \phi`_d = 1,0\cdot 24,79° (beton lijevan na licu mjesta) (HRN EN 1997-1, 6.5.3(10)) ; R_d = V`_d tan\delta_d/\gamma_{R;h} = 119,60 kN/m [HRN EN 1997-1, (6.3a)])");
-  EXPECT_EQ(t[4], R"(Pasivni otpor: R_{p;d} = E_{p,mob}/\gamma_{R;e} = 4,91/1,00 = 4,91 kN/m)");
+  EXPECT_EQ(t[4], R"(Pasivni otpor: R_{p;d} = E_{p,mob;d}/\gamma_{R;e} = 4,91/1,00 = 4,91 kN/m)");
   EXPECT_EQ(
       t[5].rfind(
           R"(H_d \le R_d + R_{p;d} [HRN EN 1997-1, (6.2)] \to \eta = 102,64/124,50 = \bf 0,824\bf  )",

@@ -137,9 +137,13 @@ void ExpectSameRows(const std::vector<TCheck> &a, const std::vector<TCheck> &b) 
 
 TEST(ComputeAll, ThePassWithoutReportRecordsTheRowsOfTheReportPass) {
   // The default wall (key, seismic situation), the same with passive resistance in front, and
-  // a wall without key with passive resistance and entered bars.
+  // a wall without key with passive resistance and entered bars, and entered spacings outside
+  // 10-20 cm (warned about in the report, never a check row).
   const std::vector<std::pair<const char *, double>> cases[] = {
-      {}, {{"usePas", 1}}, {{"useKey", 0}, {"usePas", 1}, {"auto", 0}}};
+      {},
+      {{"usePas", 1}},
+      {{"useKey", 0}, {"usePas", 1}, {"auto", 0}},
+      {{"auto", 0}, {"sW", 25}, {"sF", 8}, {"sK", 30}}};
   for (const auto &set : cases) {
     SCOPED_TRACE(set.size());
     TParamValues p = Defaults();
