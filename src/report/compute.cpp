@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cfenv>
+#include <cmath>
 
 namespace {
 
@@ -141,6 +142,11 @@ void ComputeAll(const TParamValues &params, TDoc *doc, TResults &results) {
   results.error = ValidateParams(params, in, results.geo);
   if (doc) doc->Clear();
   if (!results.error.empty()) return;
+  // A value that is not a number or infinite, in a parameter that no rule above reads, would
+  // run through the calculation quietly (arithmetic on NaN raises no flag) and come out as a
+  // valid result: it is an invalid operation like any other.
+  for (const double x : params)
+    if (!std::isfinite(x)) std::feraiseexcept(FE_INVALID);
   ThrowOnFloatingPointFault();
 
   // The section records start from zero; the first pass fills them for the selection.
