@@ -12,6 +12,7 @@
 #include "app/wait_cursor.h"
 #include "doc/markup.h"
 #include "draw/dxf_sheet.h"
+#include "ifc/export_clock.h"
 #include "ifc/ifc_model.h"
 #include "ifc/version.h"
 #include "input/fault.h"
@@ -86,22 +87,6 @@ const char *const WordTitle = "Talvoren – statički proračun AB konzolnog pot
 
 QString Q(const std::string &s) {
   return QString::fromStdString(s);
-}
-
-TLocalTime LocalTimeNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm t{};
-  localtime_r(&now, &t);
-  return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
-}
-
-// Seeded from the clock once per export, so the model's identifiers differ between exports.
-TRandomSource ClockSeededRandom() {
-  const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-  std::seed_seq seed{static_cast<uint32_t>(ticks), static_cast<uint32_t>(ticks >> 32),
-                     std::random_device{}()};
-  auto engine = std::make_shared<std::mt19937>(seed);
-  return [engine] { return static_cast<uint32_t>((*engine)()); };
 }
 
 } // namespace

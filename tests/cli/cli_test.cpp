@@ -2,6 +2,8 @@
 // own json module.
 #include "ifc/version.h"
 
+#include "../test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -18,26 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TRun {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string Slurp(const fs::path &p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-// Single-quoted for the shell.
-std::string Quote(const std::string &s) {
-  std::string q = "'";
-  for (char c : s)
-    q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
 bool HavePython() {
   static const bool have = std::system("python3 -c 'import json' >/dev/null 2>&1") == 0;
   return have;
@@ -45,15 +27,7 @@ bool HavePython() {
 
 class Cli : public ::testing::Test {
 protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("talvoren_cli_" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  std::string Path(const std::string &name) const { return (dir_ / name).string(); }
+  std::string Path(const std::string &name) const { return scratch_.Path(name); }
 
   // Runs talvoren-cli with the arguments (already quoted where needed); stdin is empty.
   TRun Run(const std::string &args, const std::string &pipeTo = "") {
@@ -62,7 +36,7 @@ protected:
     cmd += pipeTo.empty() ? " >" + Quote(out) : " | " + pipeTo + " >" + Quote(out);
     const int raw = std::system(cmd.c_str());
     TRun r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.status = ExitStatus(raw);
     r.out = Slurp(out);
     r.err = Slurp(err);
     return r;
@@ -92,7 +66,8 @@ protected:
     return r;
   }
 
-  fs::path dir_;
+  TScratchDir scratch_{"talvoren_cli_"};
+  const fs::path &dir_ = scratch_.Dir();
 };
 
 } // namespace

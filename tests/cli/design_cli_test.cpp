@@ -1,5 +1,7 @@
 // talvoren-cli --optimize and --batch end to end: the saved design computed again, the CSV
 // table read by Python's csv module against each file's own JSON.
+#include "../test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,25 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TRun {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string Slurp(const fs::path &p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-std::string Quote(const std::string &s) {
-  std::string q = "'";
-  for (char c : s)
-    q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
 bool HavePython() {
   static const bool have = std::system("python3 -c 'import csv, json' >/dev/null 2>&1") == 0;
   return have;
@@ -44,16 +27,7 @@ const std::string ToeAndHeel = "--fix useKey --fix tBot --fix df --fix d1 --fix 
 
 class DesignCli : public ::testing::Test {
 protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("talvoren_design_cli_" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  std::string Path(const std::string &name) const { return (dir_ / name).string(); }
+  std::string Path(const std::string &name) const { return scratch_.Path(name); }
 
   TRun Run(const std::string &args) {
     const std::string out = Path("stdout"), err = Path("stderr");
@@ -61,7 +35,7 @@ protected:
         Quote(TALVOREN_CLI) + " " + args + " 2>" + Quote(err) + " </dev/null >" + Quote(out);
     const int raw = std::system(cmd.c_str());
     TRun r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.status = ExitStatus(raw);
     r.out = Slurp(out);
     r.err = Slurp(err);
     return r;
@@ -78,7 +52,8 @@ protected:
     return Slurp(out);
   }
 
-  fs::path dir_;
+  TScratchDir scratch_{"talvoren_design_cli_"};
+  const fs::path &dir_ = scratch_.Dir();
 };
 
 TEST_F(DesignCli, UsageErrors) {

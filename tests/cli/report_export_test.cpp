@@ -5,6 +5,8 @@
 #include "input/parameters.h"
 #include "report/compute.h"
 
+#include "../test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,23 +23,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Slurp(const fs::path &p) {
-  std::ostringstream s;
-  s << std::ifstream(p, std::ios::binary).rdbuf();
-  return s.str();
-}
-
-std::string Quote(const std::string &s) {
-  std::string q = "'";
-  for (char c : s)
-    q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-int Status(int raw) {
-  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-}
 
 uint32_t Le32(const std::string &s, size_t at) {
   uint32_t v = 0;
@@ -68,23 +53,16 @@ std::vector<int> DefaultFigures() {
 
 class ReportExport : public ::testing::Test {
 protected:
-  void SetUp() override {
-    dir_ =
-        fs::temp_directory_path() / ("talvoren_export_" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  std::string Path(const std::string &name) const { return (dir_ / name).string(); }
+  std::string Path(const std::string &name) const { return scratch_.Path(name); }
   // The CLI with its own environment: no display, no platform named.
   int Cli(const std::string &args) {
-    return Status(std::system(("env -u DISPLAY -u QT_QPA_PLATFORM " + Quote(TALVOREN_CLI) + " " +
-                               args + " >" + Quote(Path("out")) + " 2>" + Quote(Path("err")))
-                                  .c_str()));
+    return ExitStatus(
+        std::system(("env -u DISPLAY -u QT_QPA_PLATFORM " + Quote(TALVOREN_CLI) + " " + args +
+                     " >" + Quote(Path("out")) + " 2>" + Quote(Path("err")))
+                        .c_str()));
   }
-  fs::path dir_;
+  TScratchDir scratch_{"talvoren_export_"};
+  const fs::path &dir_ = scratch_.Dir();
 };
 
 } // namespace
@@ -138,7 +116,7 @@ TEST_F(ReportExport, ReportPageWithItsFigureBitmaps) {
       Quote(Path("profile")) + " --dump-dom " +
       Quote("file://" + (dir_ / "stranica" / "check.html").string()) + " >" +
       Quote(Path("dom.html")) + " 2>/dev/null";
-  ASSERT_EQ(Status(std::system(command.c_str())), 0) << command;
+  ASSERT_EQ(ExitStatus(std::system(command.c_str())), 0) << command;
   const std::string dom = Slurp(Path("dom.html"));
   const size_t at = dom.find("<pre id=\"sizes\">");
   ASSERT_NE(at, std::string::npos) << dom.substr(0, 2000);
@@ -191,7 +169,7 @@ TEST_F(ReportExport, UnusablePlatformIsAFault) {
   const int raw = std::system(("QT_QPA_PLATFORM=keine " + Quote(TALVOREN_CLI) + " --rtf " +
                                Quote(Path("r.rtf")) + " 2>" + Quote(Path("err")))
                                   .c_str());
-  EXPECT_EQ(Status(raw), 3);
+  EXPECT_EQ(ExitStatus(raw), 3);
   EXPECT_NE(Slurp(Path("err")).find("talvoren-cli: "), std::string::npos);
   EXPECT_FALSE(fs::exists(Path("r.rtf")));
 }
@@ -228,9 +206,9 @@ TEST_F(ReportExport, WordReportCarriesVectorFiguresAndTheLogo) {
                               " --headless -env:UserInstallation=file://" + Path("profile") +
                               " --convert-to pdf --outdir " + Quote(dir_.string()) + " " +
                               Quote(Path("izvjestaj.rtf")) + " >/dev/null 2>&1";
-  ASSERT_EQ(Status(std::system(convert.c_str())), 0) << convert;
+  ASSERT_EQ(ExitStatus(std::system(convert.c_str())), 0) << convert;
   const std::string pdf = Path("izvjestaj.pdf");
-  ASSERT_EQ(Status(std::system(
+  ASSERT_EQ(ExitStatus(std::system(
                 ("pdftotext -enc UTF-8 " + Quote(pdf) + " " + Quote(Path("pdf.txt"))).c_str())),
             0);
   const std::string text = Slurp(Path("pdf.txt"));
@@ -244,9 +222,9 @@ TEST_F(ReportExport, WordReportCarriesVectorFiguresAndTheLogo) {
   EXPECT_NE(text.find("Talvoren – statički proračun AB konzolnog potpornog zida"),
             std::string::npos);
 
-  ASSERT_EQ(
-      Status(std::system(("pdfimages -list " + Quote(pdf) + " >" + Quote(Path("images"))).c_str())),
-      0);
+  ASSERT_EQ(ExitStatus(std::system(
+                ("pdfimages -list " + Quote(pdf) + " >" + Quote(Path("images"))).c_str())),
+            0);
   std::istringstream rows(Slurp(Path("images")));
   std::set<std::string> objects;
   int images = 0;

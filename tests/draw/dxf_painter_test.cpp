@@ -8,6 +8,8 @@
 #include "input/parameters.h"
 #include "report/compute.h"
 
+#include "../param_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,12 +44,6 @@ std::vector<TGroups> OfType(const std::vector<TGroups> &all, const std::string &
   for (const TGroups &e : all)
     if (e[0].second == type && (layer.empty() || Value(e, "8") == layer)) r.push_back(e);
   return r;
-}
-
-TParamValues Defaults() {
-  TParamValues p;
-  LoadDefaults(p);
-  return p;
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "draw/force_diagrams.h"
 #include "recording_painter.h"
 
+#include "../param_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,16 +14,6 @@
 #include <vector>
 
 namespace {
-
-TParamValues Defaults() {
-  TParamValues p;
-  LoadDefaults(p);
-  return p;
-}
-
-void Set(TParamValues &p, const char *key, double v) {
-  p[static_cast<size_t>(FindParam(key))] = v;
-}
 
 // Stem every metre of depth, toe every 0.5 m, heel at its ends and middle. The key's
 // diagrams are far larger and must change nothing.

@@ -3,6 +3,8 @@
 #include "draw/geometry_figures.h"
 #include "recording_painter.h"
 
+#include "../param_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,16 +12,6 @@
 #include <vector>
 
 namespace {
-
-TParamValues Defaults() {
-  TParamValues p;
-  LoadDefaults(p);
-  return p;
-}
-
-void Set(TParamValues &p, const char *key, double v) {
-  p[static_cast<size_t>(FindParam(key))] = v;
-}
 
 TResults GeoOnly(const TParamValues &p) {
   TResults r;

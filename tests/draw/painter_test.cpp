@@ -5,17 +5,13 @@
 
 #include "input/fault.h"
 
+#include "../param_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
-
-TParamValues Defaults() {
-  TParamValues p;
-  LoadDefaults(p);
-  return p;
-}
 
 TGeo DefaultGeo() {
   return BuildGeo(BuildWallInput(Defaults()));

@@ -7,6 +7,8 @@
 #include "doc/format.h"
 #include "report/compute.h"
 
+#include "../param_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,16 +16,6 @@
 #include <vector>
 
 namespace {
-
-TParamValues Defaults() {
-  TParamValues p;
-  LoadDefaults(p);
-  return p;
-}
-
-void Set(TParamValues &p, const char *key, double v) {
-  p[static_cast<size_t>(FindParam(key))] = v;
-}
 
 TResults ValidFor(const TParamValues &p) {
   TResults r;

@@ -7,6 +7,8 @@
 #include "recording_painter.h"
 #include "report/compute.h"
 
+#include "../param_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,12 +16,6 @@
 #include <vector>
 
 namespace {
-
-TParamValues Defaults() {
-  TParamValues p;
-  LoadDefaults(p);
-  return p;
-}
 
 // Keeps 100 device pixels per metre whatever box it is given: 1 px = 0.01 m.
 class TFixedScalePainter : public TRecordingPainter {

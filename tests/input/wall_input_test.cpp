@@ -1,21 +1,15 @@
 // Conversion of the parameter set into the design-input record.
 #include "input/wall_input.h"
 
+#include "../param_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
 #include <limits>
 
-namespace {
-
-TParamValues Defaults() {
-  TParamValues v;
-  LoadDefaults(v);
-  return v;
-}
-
-} // namespace
+namespace {} // namespace
 
 TEST(WallInput, EveryFieldReadsItsOwnParameter) {
   // Parameter i holds 1000 + i (spacings 100 times that), so a swapped index shows at once.

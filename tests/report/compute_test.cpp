@@ -4,6 +4,8 @@
 #include "input/fault.h"
 #include "input/parameters.h"
 
+#include "../param_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -11,18 +13,6 @@
 #include <vector>
 
 namespace {
-
-TParamValues Defaults() {
-  TParamValues p{};
-  LoadDefaults(p);
-  return p;
-}
-
-void Set(TParamValues &p, const char *key, double v) {
-  int i = FindParam(key);
-  ASSERT_GE(i, 0) << key;
-  p[i] = v;
-}
 
 int FindItem(const TDoc &doc, TDocKind kind, const std::string &text) {
   for (int i = 0; i < doc.Count(); ++i)
