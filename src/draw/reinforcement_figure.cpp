@@ -68,13 +68,21 @@ void LayOut(TPainter &p, const TResults &r, int mode, int iteration, double widt
   layout.offset.assign(r.bars.size(), TPt{});
   double xs = metres ? g.B + 1.2 : g.B + px(110);
   double xmin = -0.8, ymin = g.yKey, xmax = g.B + 0.6, ymax = g.H + 0.3;
+  // The wall bars' labels stand upright, centred on their bars: a short bar (the U-bar at the
+  // top) carries a label far longer than itself, which may use the top margin but not leave the
+  // picture.
+  double labelTop = ymax;
   for (int mark : WallMarks) {
     const int i = LastBar(r.bars, mark);
     if (i < 0) continue;
-    const TBounds b = BoundsOf(r.bars[static_cast<size_t>(i)].shape);
+    const TBar &bar = r.bars[static_cast<size_t>(i)];
+    const TBounds b = BoundsOf(bar.shape);
     layout.offset[static_cast<size_t>(i)] = TPt{xs - b.minX, 0};
     xs += (b.maxX - b.minX) + (metres ? 0.8 : px(70));
     xmax = std::max(xmax, xs);
+    if (!metres)
+      labelTop = std::max(labelTop, (b.minY + b.maxY) / 2 +
+                                        px(1.15 * p.TextWidth(BarLabel(bar)) / 2) - px(36));
   }
   double xr = 0, yr = g.yKey - 1.0;
   if (mode == 1) {
@@ -99,6 +107,7 @@ void LayOut(TPainter &p, const TResults &r, int mode, int iteration, double widt
     }
   }
   ymin -= metres ? 0.4 : px(34);
+  ymax = labelTop;
   layout.view = TBox{xmin, ymin, xmax, ymax};
   p.SetView(xmin, ymin, xmax, ymax, 30, 40, width - 60, height - 60);
 }

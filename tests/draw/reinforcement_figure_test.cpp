@@ -105,7 +105,10 @@ TEST(ReinforcementFigure, LayoutAndDrawingAtAFixedScale) {
   EXPECT_NEAR(last[0], -0.8, 1e-9);
   EXPECT_NEAR(last[1], -4.29, 1e-9);
   EXPECT_NEAR(last[2], 8.5, 1e-9);
-  EXPECT_NEAR(last[3], 4.8, 1e-9);
+  // The top: the wall top 4.5 + 0.3, raised for the upright label of Poz 7 (30 characters of
+  // 5.5 px, 165 px, with a sixth more for bold type), centred on its bar at 4.3125, which may
+  // use the top margin to 4 px from the edge: 4.3125 + 0.94875 - 0.36.
+  EXPECT_NEAR(last[3], 4.90125, 1e-9);
   EXPECT_EQ(last[4], 30);
   EXPECT_EQ(last[5], 40);
   EXPECT_EQ(last[6], 1140);
@@ -346,5 +349,28 @@ TEST(ReinforcementFigure, DefaultWallShowsEveryBarMark) {
     EXPECT_EQ(labels, 1) << bar.mark;
     // Each piece is rounded on its own: within half a centimetre per piece.
     EXPECT_NEAR(pieces, bar.lenCm, 0.5 * static_cast<double>(bar.shape.size() - 1)) << bar.mark;
+  }
+}
+
+// Tall walls drawn at the report's size: the upright label of the short U-bar at the wall top
+// stays inside the picture.
+TEST(ReinforcementFigure, UprightLabelsStayInsideThePicture) {
+  for (const double h : {4.0, 6.0, 8.0, 10.0}) {
+    TParamValues params = Defaults();
+    Set(params, "h", h);
+    TResults r;
+    ComputeAll(params, nullptr, r);
+    ASSERT_TRUE(r.valid) << h;
+    TRecordingPainter p;
+    DrawFigure(p, 7, params, r, 605, 416, false);
+    int upright = 0;
+    for (const TCall &c : p.Texts()) {
+      if (c.text.rfind("Poz ", 0) != 0 || c.v[2] != 90) continue;
+      ++upright;
+      const double half = p.TextWidth(c.text) / 2;
+      EXPECT_GE(p.DevY(c.v[1]) - half, 0) << "h = " << h << ": " << c.text;
+      EXPECT_LE(p.DevY(c.v[1]) + half, 416) << "h = " << h << ": " << c.text;
+    }
+    EXPECT_EQ(upright, 3) << h;
   }
 }
