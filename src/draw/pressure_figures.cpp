@@ -228,12 +228,14 @@ void DrawSlidingFigure(TPainter &p, const TParamValues &params, const TResults &
 
   p.SetPen(Red, lsSolid, 2.4);
   p.Arrow(g.B + 1.2, g.Hv / 3, g.B, g.Hv / 3, 12);
-  p.Text("H_d = " + F1(r.slideHd) + " kN/m", haLeft, g.B + 0.1, g.Hv / 3 + px(8), 0);
+  // Both force texts stand clear above their arrows: the text's top 16 px up, so that 12-point
+  // type ends above the 2.4 px shaft.
+  p.Text("H_d = " + F1(r.slideHd) + " kN/m", haLeft, g.B + 0.1, g.Hv / 3 + px(16), 0);
 
   p.SetPen(Passive, lsSolid, 2.4);
   p.Arrow(-1.4, -g.kh / 2, 0, -g.kh / 2, 12);
   p.FontColor = Passive;
-  p.Text("R_{p;d} = " + F1(r.slideRpd) + " kN/m", haLeft, -1.4, -g.kh / 2 + px(8), 0);
+  p.Text("R_{p;d} = " + F1(r.slideRpd) + " kN/m", haLeft, -1.4, -g.kh / 2 + px(16), 0);
 
   p.FontColor = Grey;
   p.Text("R_d = " + F1(r.slideRd) + " kN/m", haCenter, 0.7 * g.B, -g.kh / 2 - px(4), 0);

@@ -444,8 +444,9 @@ TEST(SlidingFigure, BlockSlidingPlaneDrivingForceAndResistances) {
 
   ExpectTexts(p.Texts(), {
                              {"klizna ploha y_s = -0,50 m", 1.08, -0.66, haCenter, Red},
-                             {"H_d = 123,8 kN/m", 3.7, 1.58, haLeft, Red},
-                             {"R_{p;d} = 15,4 kN/m", -1.4, -0.17, haLeft, Green},
+                             // 16 px above their arrows at 1.5 and -0.25
+                             {"H_d = 123,8 kN/m", 3.7, 1.66, haLeft, Red},
+                             {"R_{p;d} = 15,4 kN/m", -1.4, -0.09, haLeft, Green},
                              {"R_d = 136,0 kN/m", 2.52, -0.29, haCenter, Grey},
                          });
 }
