@@ -78,8 +78,9 @@ void DrawPressureFigure(TPainter &p, const TParamValues &params, const TResults 
     if (withQ) {
       p.FontColor = Load;
       p.Text(F1(r.pGQ[n]) + " kPa", haLeft, g.B + r.pGQ[n] * k + px(4), px(6), 0);
+      // Above the top of the band: below it the band's outer edge runs down through the text.
       p.Text("\\sigma_Q(0) = " + F1(r.pGQ[0] - r.pG[0]) + " kPa", haLeft,
-             g.B + r.pGQ[0] * k + px(4), g.Hv - px(4), 0);
+             g.B + r.pGQ[0] * k + px(4), g.Hv + px(16), 0);
     }
   }
 

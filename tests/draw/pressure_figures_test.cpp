@@ -160,16 +160,17 @@ TEST(PressureFigure, PermanentDiagramVariableBandResultantsAndLegend) {
   ASSERT_EQ(headsQ.size(), 1u);
   ExpectPt(headsQ[0].pts[0], 3.6, 2.25);
 
-  ExpectTexts(p.Texts(), {
-                             {"27,0 kPa", 4.91, 0.06, haRight, Brown},
-                             {"32,4 kPa", 5.26, 0.06, haLeft, Blue},
-                             {"\\sigma_Q(0) = 5,4 kPa", 3.91, 4.46, haLeft, Blue},
-                             {"E_{h,G} = 60,8 kN/m", 5.62, 1.52, haLeft, Brown},
-                             {"y = 1,50 m", 5.62, 1.37, haLeft, Brown},
-                             {"E_{h,Q} = 24,3 kN/m", 5.62, 2.27, haLeft, Blue},
-                             {"y = 2,25 m", 5.62, 2.12, haLeft, Blue},
-                             {Legend, -0.6, -0.8, haLeft, Grey},
-                         });
+  ExpectTexts(p.Texts(),
+              {
+                  {"27,0 kPa", 4.91, 0.06, haRight, Brown},
+                  {"32,4 kPa", 5.26, 0.06, haLeft, Blue},
+                  {"\\sigma_Q(0) = 5,4 kPa", 3.91, 4.66, haLeft, Blue}, // 16 px above the top
+                  {"E_{h,G} = 60,8 kN/m", 5.62, 1.52, haLeft, Brown},
+                  {"y = 1,50 m", 5.62, 1.37, haLeft, Brown},
+                  {"E_{h,Q} = 24,3 kN/m", 5.62, 2.27, haLeft, Blue},
+                  {"y = 2,25 m", 5.62, 2.12, haLeft, Blue},
+                  {Legend, -0.6, -0.8, haLeft, Grey},
+              });
 
   // In a wider box the view is centred; the legend still starts at the box's left edge,
   // 200 px further left.
