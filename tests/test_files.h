@@ -2,6 +2,8 @@
 // back, arguments quoted for the shell, exit statuses.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +37,15 @@ struct TRun {
   int status = -1;
   std::string out, err;
 };
+
+// A usage error of talvoren-cli: exit 64, the message on standard error after the program's
+// name, nothing on standard output.
+inline void ExpectUsageError(const TRun &r, const std::string &args, const std::string &message) {
+  EXPECT_EQ(r.status, 64) << args;
+  EXPECT_EQ(r.err.rfind("talvoren-cli: ", 0), 0u) << args << "\n" << r.err;
+  EXPECT_NE(r.err.find(message), std::string::npos) << args << "\n" << r.err;
+  EXPECT_EQ(r.out, "") << args;
+}
 
 // A folder of its own under the temporary directory, removed with everything in it.
 class TScratchDir {

@@ -172,11 +172,7 @@ TEST_F(Cli, UsageErrors) {
       {"--set cls=2,7", "value \"2,7\" of cls is not one of its options"},
   };
   for (const auto &[args, message] : cases) {
-    const TRun r = Run(args);
-    EXPECT_EQ(r.status, 64) << args;
-    EXPECT_EQ(r.err.rfind("talvoren-cli: ", 0), 0u) << args << "\n" << r.err;
-    EXPECT_NE(r.err.find(message), std::string::npos) << args << "\n" << r.err;
-    EXPECT_EQ(r.out, "") << args;
+    ExpectUsageError(Run(args), args, message);
   }
   // A usage error is found before any file is read or written.
   const TRun r =

@@ -90,11 +90,7 @@ TEST_F(DesignCli, UsageErrors) {
       {"a.pzid b.pzid", "only one input file, got \"a.pzid\" and \"b.pzid\""},
   };
   for (const auto &[args, message] : cases) {
-    const TRun r = Run(args);
-    EXPECT_EQ(r.status, 64) << args;
-    EXPECT_EQ(r.err.rfind("talvoren-cli: ", 0), 0u) << args << "\n" << r.err;
-    EXPECT_NE(r.err.find(message), std::string::npos) << args << "\n" << r.err;
-    EXPECT_EQ(r.out, "") << args;
+    ExpectUsageError(Run(args), args, message);
   }
   // Every parameter held: nothing to search.
   TRun none = Run("--optimize --vary b1=1:1 " + ToeAndHeel + "--fix b1 --fix b3");
