@@ -78,6 +78,7 @@ bool ParamApplies(const TParamValues &p, int i) {
   case 55:
   case 56:
   case 57:
+  case pnGRd:
     return Is(p, ParEq, 1);
   case 40: // kappa, kappaS: increased active pressure
     return Is(p, ParKType, 2);

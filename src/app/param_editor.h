@@ -1,4 +1,4 @@
-// The editor of the 83 parameters on the input page: a caption per group, one row per
+// The editor of the 84 parameters on the input page: a caption per group, one row per
 // parameter with its markup label, a number field with its unit or a choice list; rows that do
 // not apply to the current choices are greyed out.
 #pragma once

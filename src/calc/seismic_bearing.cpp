@@ -42,11 +42,17 @@ TSeismicBearing SeismicBearing(const TWallInput &in, double S, double ag, double
   const double base = 1 - p.m * Pow(r.F, p.k);
   if (base <= 0) return r;
   const double L = Pow(base, p.kp);
-  const double N = SeismicGammaRd * V / r.Nmax;
+  // The model factor scales the three normalised actions (F.6) to (F.8).
+  const double gRd = ModelFactor(in);
+  r.gRd = gRd;
+  const double N = gRd * V / r.Nmax;
+  r.Nr = N;
   if (N >= L || 1 - p.e * r.F <= 0 || 1 - p.f * r.F <= 0) return r;
 
-  const double Vn = SeismicGammaRd * std::abs(Hn) / r.Nmax;
-  const double Mn = SeismicGammaRd * std::abs(M) / (B * r.Nmax);
+  const double Vn = gRd * std::abs(Hn) / r.Nmax;
+  const double Mn = gRd * std::abs(M) / (B * r.Nmax);
+  r.Vr = Vn;
+  r.Mr = Mn;
   // HRN EN 1998-5, (F.2).
   r.Phi = Pow(1 - p.e * r.F, p.cT) * Pow(p.beta * Vn, p.cT) / (Pow(N, p.a) * Pow(L - N, p.b)) +
           Pow(1 - p.f * r.F, p.cMp) * Pow(p.gamma * Mn, p.cM) / (Pow(N, p.c) * Pow(L - N, p.d));

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "doc/utilisation.h"
+#include "input/parameters.h"
 #include "input/wall_input.h"
 
+#include <algorithm>
 #include <array>
 
 // Parameters of HRN EN 1998-5, Table F.1 for one soil kind.
@@ -17,14 +19,22 @@ constexpr std::array<TAnnexFParams, 2> AnnexFParams = {{
 }};
 static_assert(AnnexFParams.size() == 2);
 
-// Model factor gamma_Rd (HRN EN 1998-5, Table F.2).
-constexpr double SeismicGammaRd = 1.0;
+// Model factor gamma_Rd by the soil class of `gRd` (HRN EN 1998-5, Table F.2): medium-dense to
+// dense sand, loose dry sand, loose saturated sand, non-sensitive clay, sensitive clay.
+constexpr std::array<double, 5> ModelFactorRd = {1.0, 1.15, 1.5, 1.0, 1.15};
+static_assert(static_cast<int>(ModelFactorRd.size()) == ChoiceCount(pnGRd));
+// The model factor of the input's soil class.
+inline double ModelFactor(const TWallInput &in) {
+  return ModelFactorRd[static_cast<size_t>(std::clamp(in.gRd, 0, ChoiceCount(pnGRd) - 1))];
+}
 
 struct TSeismicBearing {
   bool ok = false; // false: a limit of Annex F is exceeded, the caller uses Phi = NotEstablished
   double Phi = NotEstablished; // left-hand side of (F.2)
   double F = 0;                // normalised soil inertia force
   double Nmax = 0;             // ultimate vertical load under a centred vertical force, kN/m
+  double gRd = 1;              // model factor
+  double Nr = 0, Vr = 0, Mr = 0; // normalised vertical force, horizontal force and moment
 };
 
 // Left-hand side of (F.2) for soil factor S, ground acceleration ag (g), design undrained

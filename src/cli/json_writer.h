@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-// Every field of results by its name, the geometry and check rows as objects, and the 83
+// Every field of results by its name, the geometry and check rows as objects, and the 84
 // parameter values by key. `fault` is present only when a fault aborted the recomputation.
 std::string ResultsToJson(const TParamValues &params, const TResults &results,
                           const std::optional<std::string> &fault);

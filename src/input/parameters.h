@@ -1,11 +1,11 @@
-// The 83-row parameter table and the one parameter set built on it.
+// The 84-row parameter table and the one parameter set built on it.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-constexpr int ParamCount = 83;
+constexpr int ParamCount = 84;
 
 enum TParKind : uint8_t { pkNumber = 0, pkChoice = 1 };
 
@@ -19,7 +19,7 @@ struct TParDef {
   const char *options; // option texts joined by '|'; empty for a number
 };
 
-// 83 doubles in table order; a choice holds its zero-based option index.
+// 84 doubles in table order; a choice holds its zero-based option index.
 using TParamValues = std::array<double, ParamCount>;
 
 // The table in parameter-number order (the order of the set and of the .pzid lines); the
@@ -115,6 +115,10 @@ inline constexpr std::array<TParDef, ParamCount> ParDefs{{
     {"phK", "Posmični zub – U spona Poz 8 \\O", "mm", 10, 12, pkNumber, ""},             // 80
     {"sK", "Razmak šipki zuba (Poz 8)", "cm", 10, 15, pkNumber, ""},                     // 81
     {"phD", "Razdjelna armatura Poz 5, 6, 9 \\O", "mm", 10, 10, pkNumber, ""},           // 82
+    // Appended after the first 83 so that older files keep their meaning; shown in its group.
+    {"gRd", "Tlo za \\gamma_{Rd} (HRN EN 1998-5, Tabl. F.2)", "", 8, 0, pkChoice,
+     "srednje zbijeni do zbijeni pijesak|rahli suhi pijesak|rahli zasićeni pijesak|"
+     "neosjetljiva glina|osjetljiva glina"}, // 83
 }};
 
 inline constexpr std::array<const char *, 11> GroupNames{
@@ -216,9 +220,10 @@ enum TParNumber : int {
   pnSF,
   pnPhK,
   pnSK,
-  pnPhD
+  pnPhD,
+  pnGRd
 };
-static_assert(pnPhD == ParamCount - 1);
+static_assert(pnGRd == ParamCount - 1);
 
 void LoadDefaults(TParamValues &values);
 // Parameter number of key (ASCII case ignored), -1 when none matches.

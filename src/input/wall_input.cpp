@@ -91,6 +91,7 @@ TWallInput BuildWallInput(const TParamValues &p) {
   in.gt = ChoiceIndex(p, pnGt);
   in.r = p[pnR];
   in.kvUse = YesNo(p[pnKvUse]);
+  in.gRd = ChoiceIndex(p, pnGRd);
   in.EMphi = p[pnEMphi];
   in.EMcu = p[pnEMcu];
   in.A1G = p[pnA1G];

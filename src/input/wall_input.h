@@ -32,6 +32,7 @@ struct TWallInput {
   int gt = 0;
   double r = 0;
   bool kvUse = false;
+  int gRd = 0; // soil class of the Annex F model factor (HRN EN 1998-5, Table F.2)
   double EMphi = 0, EMcu = 0, A1G = 0, A1Gf = 0, A1Q = 0, A2G = 0, A2Gf = 0, A2Q = 0, M2phi = 0,
          M2c = 0, M2cu = 0, R3 = 0, EGd = 0, EGs = 0, EQd = 0, Ephi = 0;
   bool autoSel = false;          // parameter key "auto"

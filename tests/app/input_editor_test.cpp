@@ -131,7 +131,7 @@ void TInputEditorTest::RowsOfTheElevenGroups() {
       QCOMPARE(ed.UnitLabel(i)->Text(), std::string(ParDefs[i].unit));
     }
   }
-  QCOMPARE(choices, 13);
+  QCOMPARE(choices, 14);
   QCOMPARE(numbers, 70);
   // Group 10 lists cnom (21) first and phD (82) last; group 4 follows group 3's beta (15).
   const int row = ScaleDpi(24);
@@ -142,8 +142,8 @@ void TInputEditorTest::RowsOfTheElevenGroups() {
   QCOMPARE(ed.UnitLabel(0)->geometry().left(), ScaleDpi(382));
   QVERIFY(ed.NameLabel(82)->y() > ed.NameLabel(21)->y() + 10 * row);
   QVERIFY(ed.NameLabel(16)->y() > ed.NameLabel(15)->y());
-  // 11 captions and 83 rows of 24 pixels, 6 between groups, 6 on top.
-  QCOMPARE(ed.minimumHeight(), ScaleDpi(2328));
+  // 11 captions and 84 rows of 24 pixels, 6 between groups, 6 on top.
+  QCOMPARE(ed.minimumHeight(), ScaleDpi(2352));
 
   // The labels draw their markup through the figures' text renderer: dark glyphs.
   form->show();

@@ -393,7 +393,7 @@ TEST_F(Cli, VersionAndParameterList) {
   std::istringstream in(p.out);
   for (std::string line; std::getline(in, line);)
     lines.push_back(line);
-  ASSERT_EQ(lines.size(), 84u); // header and the 83 parameters
+  ASSERT_EQ(lines.size(), 85u); // header and the 84 parameters
   EXPECT_EQ(lines[0], "key\tlabel\tunit\tdefault\toptions");
   EXPECT_EQ(lines[1], "h\tVisina zida iznad temelja h\tm\t4\t");
   EXPECT_EQ(lines[2], "tTop\tDebljina zida u vrhu bo\tm\t0.25\t");
@@ -405,6 +405,9 @@ TEST_F(Cli, VersionAndParameterList) {
                        "1 = nedrenirani (cu)");
   EXPECT_EQ(lines[74], "phS\tZid – stražnje lice Poz 1 fi\tmm\t16\t");
   EXPECT_EQ(lines[83], "phD\tRazdjelna armatura Poz 5, 6, 9 fi\tmm\t10\t");
+  EXPECT_EQ(lines[84], "gRd\tTlo za gammaRd (HRN EN 1998-5, Tabl. F.2)\t\t0\t0 = srednje zbijeni do "
+                       "zbijeni pijesak | 1 = rahli suhi pijesak | 2 = rahli zasićeni pijesak | "
+                       "3 = neosjetljiva glina | 4 = osjetljiva glina");
   // Every key of the list is accepted by --set.
   std::string sets;
   for (size_t i = 1; i < lines.size(); ++i) {

@@ -234,7 +234,7 @@ protected:
                          "for name in open(sys.argv[1]).read().split():\n"
                          "    d = json.loads(open(name, 'rb').read().decode('utf-8'),\n"
                          "                   parse_constant=lambda c: float('nan'))\n"
-                         "    if not (d['valid'] and finite(d) and len(d['params']) == 83):\n"
+                         "    if not (d['valid'] and finite(d) and len(d['params']) == 84):\n"
                          "        print(name); bad += 1\n"
                          "sys.exit(1 if bad else 0)\n";
     EXPECT_EQ(std::system(("python3 " + py + " " + list).c_str()), 0)
