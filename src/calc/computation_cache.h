@@ -23,6 +23,7 @@ struct TComputationCache {
   std::vector<TCachedActions> actions;
   std::optional<TStemLoads> stem;
   std::optional<TFootingLoads> footing;
+  std::optional<TSeismic> seismic; // the cases of the seismic situation
 };
 
 // ComputeWallActions, evaluated once per computation for each set of arguments (bit for bit the

@@ -16,7 +16,8 @@ namespace {
 TSeismicPassive SeismicPassiveUse(const TWallInput &in, const TGeo &geo, TComputationCache *cache) {
   if (!in.eq) return TSeismicPassive::NotComputed;
   if (!in.usePas) return TSeismicPassive::Neglected; // 5.1 is not written then
-  for (const TSeismicCase &c : ComputeSeismic(in, geo, 0, cache).cases)
+  std::optional<TSeismic> own;
+  for (const TSeismicCase &c : SeismicCases(in, geo, cache, own).cases)
     if (c.Rp > 0) return TSeismicPassive::Counted;
   return TSeismicPassive::Neglected;
 }

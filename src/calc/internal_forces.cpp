@@ -78,10 +78,8 @@ double WallMqp(const TWallInput &input, const TWallPressure &p, double z) {
   return z * input.Hg + g.M + input.psi2 * (gq.M - g.M + z * input.Hq);
 }
 
-TSectionForces FootingForces(const TWallInput &input, const TGeo &geo, const TWallActions &actions,
-                             const TLoadFactors &factors, double x, bool toe) {
-  const TResultant r = Resultant(actions, factors, geo, input);
-  const TContact cs = ContactStress(r.V, r.xR, geo.B);
+TSectionForces StripFootingForces(const TWallInput &input, const TGeo &geo, const TContact &cs,
+                                  const TFootingStripLoads &loads, double x, bool toe) {
   TSectionForces f;
   if (toe) {
     if (x <= 0) return f;
@@ -91,7 +89,7 @@ TSectionForces FootingForces(const TWallInput &input, const TGeo &geo, const TWa
       const double xi = (i + 0.5) * dx;
       const double t = FootingTopY(input, geo, xi);
       const double soil = std::max(input.hf - t, 0.0);
-      const double w = t * factors.fWc * input.gc + 1.0 * actions.gFs * soil;
+      const double w = t * loads.fConcrete * input.gc + loads.fSoilToe * loads.gF * soil;
       const double net = StressAt(cs, xi) - w;
       f.M += net * dx * (x - xi);
       f.V += net * dx;
@@ -107,29 +105,37 @@ TSectionForces FootingForces(const TWallInput &input, const TGeo &geo, const TWa
     const double yg = loaded ? geo.H + (xi - geo.xBT) * geo.tanBeta
                              : input.df + (geo.H - input.df) * (xi - geo.xB) / (geo.xBT - geo.xB);
     const double soil = std::max(yg - t, 0.0);
-    double w = t * factors.fWc * input.gc + factors.fWs * actions.gBs * soil;
-    if (loaded) w += factors.fQG * input.qG + factors.fQQ * input.qQ;
+    double w = t * loads.fConcrete * input.gc + loads.fSoilHeel * loads.gB * soil;
+    if (loaded) w += loads.qHeel;
     const double net = w - StressAt(cs, xi);
     f.M += net * dx * (xi - x);
     f.V += net * dx;
   }
   // Vertical earth-pressure component on the fictitious plane through the heel end.
-  const double Ev = factors.fEvG * actions.EvG + factors.fEvQ * actions.EvQ;
-  f.M += Ev * (geo.B - x);
-  f.V += Ev;
+  f.M += loads.Ev * (geo.B - x);
+  f.V += loads.Ev;
   return f;
 }
 
-TKeyForces KeyForces(const TWallInput &input, const TGeo &geo, int n) {
+TSectionForces FootingForces(const TWallInput &input, const TGeo &geo, const TWallActions &actions,
+                             const TLoadFactors &factors, double x, bool toe) {
+  const TResultant r = Resultant(actions, factors, geo, input);
+  const TContact cs = ContactStress(r.V, r.xR, geo.B);
+  TFootingStripLoads loads;
+  loads.fConcrete = factors.fWc;
+  loads.fSoilToe = 1.0; // the soil over the toe counts with 1.0 in every combination
+  loads.fSoilHeel = factors.fWs;
+  loads.gF = actions.gFs;
+  loads.gB = actions.gBs;
+  loads.qHeel = factors.fQG * input.qG + factors.fQQ * input.qQ;
+  loads.Ev = factors.fEvG * actions.EvG + factors.fEvQ * actions.EvQ;
+  return StripFootingForces(input, geo, cs, loads, x, toe);
+}
+
+TKeyForces KeyForcesUnder(const TWallInput &input, const TGeo &geo, const TKeyPressure &p, int n) {
   TKeyForces k;
   // Soil in front of the key above the footing base, after the unforeseen excavation.
   const double b = std::max(input.hf - ExcavationAllowance(input, geo), 0.0);
-  // Full passive pressure (η_p = 1), characteristic foundation soil, HRN EN 1997-1, (C.2).
-  double K = 1, cTerm = 2 * input.cuF;
-  if (!input.drn) {
-    K = PassiveCoeff(0, 90, 0, input.phiF);
-    cTerm = 2 * input.cF * std::sqrt(K);
-  }
   k.z.assign(n + 1, 0);
   k.M.assign(n + 1, 0);
   k.V.assign(n + 1, 0);
@@ -137,15 +143,68 @@ TKeyForces KeyForces(const TWallInput &input, const TGeo &geo, int n) {
     k.z[i] = i * geo.kh / n;
   for (int i = n - 1; i >= 0; --i) {
     const double dz = k.z[i + 1] - k.z[i];
-    const double q = input.A1G * (K * input.gF * (b + (k.z[i] + k.z[i + 1]) / 2) + cTerm);
+    const double q = p.factor * (p.K * input.gF * p.vf * (b + (k.z[i] + k.z[i + 1]) / 2) + p.cTerm);
     k.M[i] = k.M[i + 1] + k.V[i + 1] * dz + q * dz * dz / 2;
     k.V[i] = k.V[i + 1] + q * dz;
   }
   k.VEd = k.V[0];
   k.MEd = k.M[0];
-  k.Ep = k.VEd / input.A1G;
-  k.Mk = k.MEd / input.A1G;
+  k.Ep = k.VEd / p.factor;
+  k.Mk = k.MEd / p.factor;
   return k;
+}
+
+TKeyForces KeyForces(const TWallInput &input, const TGeo &geo, int n) {
+  // Full passive pressure (η_p = 1), characteristic foundation soil, HRN EN 1997-1, (C.2), as a
+  // permanent action.
+  TKeyPressure p;
+  p.K = 1;
+  p.cTerm = 2 * input.cuF;
+  if (!input.drn) {
+    p.K = PassiveCoeff(0, 90, 0, input.phiF);
+    p.cTerm = 2 * input.cF * std::sqrt(p.K);
+  }
+  p.factor = input.A1G;
+  return KeyForcesUnder(input, geo, p, n);
+}
+
+void SeismicMemberForces(const TWallInput &input, const TGeo &geo, TSeismicCase &c) {
+  c.toeM = c.toeV = c.heelM = c.heelV = c.keyM = c.keyV = 0;
+  if (c.lifted) return; // no contact stress: the stability rows of the case fail instead
+  // Rigid footing under the case's resultant; the masses move with (1 ± k_v), the
+  // quasi-permanent surface load ψ2·q_Q is added as it is, the seismic thrust's vertical
+  // component acts at the heel end (HRN EN 1998-5, 7.3.2.3; HRN EN 1990, (6.12b)).
+  const TContact cs = ContactStress(c.Vd, c.xR, geo.B);
+  TFootingStripLoads loads;
+  loads.fConcrete = loads.fSoilToe = loads.fSoilHeel = c.vf;
+  loads.gF = input.gF;
+  loads.gB = input.gB;
+  loads.qHeel = input.qG * c.vf + input.psi2 * input.qQ;
+  loads.Ev = c.EAEv;
+  const TSectionForces toe = StripFootingForces(input, geo, cs, loads, geo.xF, true);
+  const TSectionForces heel = StripFootingForces(input, geo, cs, loads, geo.xB, false);
+  c.toeM = toe.M;
+  c.toeV = toe.V;
+  c.heelM = heel.M;
+  c.heelV = heel.V;
+  if (!geo.hasKey) return;
+  // The key under the full seismic passive pressure in front of it (η_p = 1, characteristic
+  // foundation soil, K_pE of the case, HRN EN 1998-5, (E.4)), factor 1.0.
+  TKeyPressure p;
+  p.vf = c.vf;
+  p.factor = 1.0;
+  if (input.drn) {
+    p.K = 1;
+    p.cTerm = 2 * input.cuF;
+  } else if (c.theta <= input.phiF * DegToRad) {
+    p.K = PassiveCoeff(c.theta, 90, 0, input.phiF);
+    p.cTerm = 2 * input.cF * std::sqrt(p.K);
+  } else {
+    return; // the level soil in front cannot hold itself under this inertia: no passive wedge
+  }
+  const TKeyForces key = KeyForcesUnder(input, geo, p, 40);
+  c.keyM = key.MEd;
+  c.keyV = key.VEd;
 }
 
 namespace {
@@ -177,10 +236,10 @@ struct TStemDesign {
 using TFootingDesign = TFootingLoads;
 
 // The loads of a computation, from its cache when there is one (filled on first use).
-const TStemLoads &CachedStemLoads(const TWallInput &input, const TGeo &geo,
-                                  TComputationCache *cache, std::optional<TStemLoads> &own) {
+const TStemLoads &CachedStemLoads(const TWallInput &input, TComputationCache *cache,
+                                  std::optional<TStemLoads> &own) {
   std::optional<TStemLoads> &slot = cache ? cache->stem : own;
-  if (!slot) slot.emplace(StemLoads(input, geo, cache));
+  if (!slot) slot.emplace(StemLoads(input));
   return *slot;
 }
 
@@ -226,7 +285,7 @@ TSectionData SectionRecord(const TMaterial &mat, double M, double V, double h, i
 
 } // namespace
 
-TStemLoads StemLoads(const TWallInput &input, const TGeo &geo, TComputationCache *cache) {
+TStemLoads StemLoads(const TWallInput &input) {
   TStemLoads s;
   // Pressure on the back face with design (M2) and with characteristic parameters.
   const double phiD = DesignAngle(input.M2phi, input.phiB);
@@ -248,7 +307,7 @@ TStemLoads StemLoads(const TWallInput &input, const TGeo &geo, TComputationCache
     row.MQ = gq.M - g.M + input.Hq * row.z;
     if (input.eq) {
       // The seismic situation governs the stem where its moment is larger.
-      const TSeismicStem e = SeismicStemForces(input, geo, row.z, cache);
+      const TSeismicStem e = SeismicStemForces(input, row.z);
       if (e.ME > row.MEd) {
         row.MEd = e.ME;
         row.VEd = std::max(e.VE, row.VEd);
@@ -290,6 +349,27 @@ TFootingLoads FootingLoads(const TWallInput &input, const TGeo &geo, TComputatio
   out.MHeel = heel2 ? c2.heel.M : c1.heel.M;
   out.VToe = std::max(std::fabs(c1.toe.V), std::fabs(c2.toe.V));
   out.VHeel = std::max(std::fabs(c1.heel.V), std::fabs(c2.heel.V));
+  out.MToeD.value = out.MToe;
+  out.VToeD.value = out.VToe;
+  out.MHeelD.value = out.MHeel;
+  out.VHeelD.value = out.VHeel;
+  if (input.eq) {
+    // The seismic situation (HRN EN 1998-5, 7.3; HRN EN 1998-1, 4.4.2.2) designs the footing
+    // too: its largest force at a face replaces the persistent one where it is larger.
+    const TSeismicMembers e = SeismicMembers(input, geo, cache);
+    if (e.inContact) {
+      out.seismic = true;
+      out.toeE = e.toe;
+      out.heelE = e.heel;
+      const auto govern = [](TGoverningForce &g, double seismic) {
+        if (seismic > g.value) g = {seismic, true};
+      };
+      govern(out.MToeD, e.toe.M);
+      govern(out.VToeD, e.toe.V);
+      govern(out.MHeelD, e.heel.M);
+      govern(out.VHeelD, e.heel.V);
+    }
+  }
 
   out.toeX.assign(21, 0);
   out.toeM.assign(21, 0);
@@ -318,10 +398,10 @@ namespace {
 
 // Stem: four sections down to the clamped base, HRN EN 1990 (6.10); fills wallSec, MEdWall and
 // the stem diagrams.
-TStemDesign DesignStem(const TWallInput &input, const TGeo &geo, const TMaterial &mat,
-                       TResults &res, TComputationCache *cache) {
+TStemDesign DesignStem(const TWallInput &input, const TMaterial &mat, TResults &res,
+                       TComputationCache *cache) {
   std::optional<TStemLoads> own;
-  const TStemLoads &loads = CachedStemLoads(input, geo, cache, own);
+  const TStemLoads &loads = CachedStemLoads(input, cache, own);
   TStemDesign stem;
   stem.pSTR = loads.pSTR;
   const double As1 = BarArea(res.phS, res.sW / 1000);
@@ -370,27 +450,45 @@ TFootingDesign DesignFooting(const TWallInput &input, const TGeo &geo, const TMa
   res.heelX = out.heelX;
   res.heelM = out.heelM;
   res.heelV = out.heelV;
-  res.toeSec = SectionRecord(mat, std::max(out.MToe, 0.0), out.VToe, input.df, res.phT, input.cnom,
-                             out.cQP.toe.M);
-  res.heelSec = SectionRecord(mat, std::max(out.MHeel, 0.0), out.VHeel, input.df, res.phH,
-                              input.cnom, out.cQP.heel.M);
-  res.MEdToe = out.MToe;
-  res.MEdHeel = out.MHeel;
+  // The design forces of both situations; the diagrams stay those of the persistent one.
+  res.toeSec = SectionRecord(mat, std::max(out.MToeD.value, 0.0), out.VToeD.value, input.df,
+                             res.phT, input.cnom, out.cQP.toe.M);
+  res.heelSec = SectionRecord(mat, std::max(out.MHeelD.value, 0.0), out.VHeelD.value, input.df,
+                              res.phH, input.cnom, out.cQP.heel.M);
+  res.MEdToe = out.MToeD.value;
+  res.MEdHeel = out.MHeelD.value;
   return out;
 }
 
-// Shear key: cantilever from the footing base under the full passive resistance; fills keySec,
-// MEdKey and the key diagrams (empty without a key).
-TKeyForces DesignKey(const TWallInput &input, const TGeo &geo, const TMaterial &mat,
-                     TResults &res) {
-  TKeyForces key;
+// The key's root forces: the persistent ones, or the seismic ones where larger.
+struct TKeyDesign {
+  TKeyForces forces; // persistent situation, with the diagrams
+  TSeismicSectionForces seismicForces;
+  TGoverningForce M, V;
+};
+
+// Shear key: cantilever from the footing base under the full passive resistance, in the seismic
+// situation under the seismic one; fills keySec, MEdKey and the key diagrams (empty without a
+// key).
+TKeyDesign DesignKey(const TWallInput &input, const TGeo &geo, const TMaterial &mat, TResults &res,
+                     TComputationCache *cache) {
+  TKeyDesign design;
   if (geo.hasKey) {
-    key = KeyForces(input, geo, 40);
+    const TKeyForces &key = design.forces = KeyForces(input, geo, 40);
+    design.M.value = key.MEd;
+    design.V.value = key.VEd;
+    const TSeismicMembers e = SeismicMembers(input, geo, cache);
+    if (e.inContact) {
+      design.seismicForces = e.key;
+      if (e.key.M > design.M.value) design.M = {e.key.M, true};
+      if (e.key.V > design.V.value) design.V = {e.key.V, true};
+    }
     res.keyZ = key.z;
     res.keyM = key.M;
     res.keyV = key.V;
-    res.keySec = SectionRecord(mat, key.MEd, key.VEd, geo.kbt, res.phK, input.cnom, key.Mk);
-    res.MEdKey = key.MEd;
+    res.keySec =
+        SectionRecord(mat, design.M.value, design.V.value, geo.kbt, res.phK, input.cnom, key.Mk);
+    res.MEdKey = design.M.value;
   } else {
     res.keySec = TSectionData{};
     res.keyZ.clear();
@@ -398,7 +496,7 @@ TKeyForces DesignKey(const TWallInput &input, const TGeo &geo, const TMaterial &
     res.keyV.clear();
     res.MEdKey = 0;
   }
-  return key;
+  return design;
 }
 
 // The bending and shear checks of the four sections and the vertical wall reinforcement.
@@ -476,6 +574,11 @@ void WriteStem(TDoc &doc, const TWallInput &input, const TMaterial &mat, const T
             Paren("HRN EN 1992-1-1, 9.6.2(1); NA:2015, 2.88") + " \\to " + StatusText(v.eta));
 }
 
+// A design force, marked when the seismic situation governs it.
+std::string Governing(const TGoverningForce &g) {
+  return F2(g.value) + (g.seismic ? " (potres)" : "");
+}
+
 // 9.2 to 9.4: the footing forces with the diagrams, and the toe and heel sections.
 void WriteFooting(TDoc &doc, const TWallInput &input, const TGeo &geo, const TMaterial &mat,
                   const TResults &res, const TFootingDesign &footing, const TMemberChecks &checks) {
@@ -497,12 +600,28 @@ void WriteFooting(TDoc &doc, const TWallInput &input, const TGeo &geo, const TMa
   };
   comboRow("STR-1 (sva djelovanja nepovoljna)", c1);
   comboRow("STR-2 (vertikalna djelovanja povoljna)", c2);
+  if (footing.seismic) {
+    // The largest of the cases of section 8, then the design forces of both situations.
+    doc.AddRow("potresna (G + A_{Ed} + \\psi_2 Q, najveće iz t. 8)\t–\t–\t" + F2(footing.toeE.M) +
+               "\t" + F2(footing.toeE.V) + "\t" + F2(footing.heelE.M) + "\t" + F2(footing.heelE.V));
+    doc.AddRow("mjerodavno (GSN)\t–\t–\t" + Governing(footing.MToeD) + "\t" +
+               Governing(footing.VToeD) + "\t" + Governing(footing.MHeelD) + "\t" +
+               Governing(footing.VHeelD));
+  }
   // Named by its coefficient: this row uses the pressure type of the reinforcement design, the
   // resultant of 10.1 that of the stability checks, so their eccentricities may differ.
   doc.AddRow("nazovistalna (GSU, M1, " + PressureSymbol(input.kTypeS) + " = " + F4(footing.KQP) +
              ")\t" + F2(cQP.r.V) + "\t" + F3(cQP.r.e) + "\t" + F2(cQP.toe.M) + "\t–\t" +
              F2(cQP.heel.M) + "\t–");
   doc.EndTable();
+  if (footing.seismic)
+    doc.AddNote("Potresna situacija: sile na licima zida za svaki slučaj iz t. 8 istim modelom "
+                "krute ploče – kontaktno naprezanje iz V_d i e slučaja; beton, tlo iznad peta i "
+                "q_G s faktorom (1 ± k_v); \\psi_2 q_Q; E_{AE,v} na kraju stražnje pete; "
+                "parcijalni faktori 1,0" +
+                Paren("HRN EN 1998-5, 7.4.3") +
+                ". Prednja i stražnja peta dimenzioniraju se s većom od sila stalne i potresne "
+                "situacije (oznaka \"(potres)\").");
   doc.AddFigure(5, "Slika 6. Dijagram momenata savijanja M_{Ed} (proračunske vrijednosti, PP3)", 16,
                 11);
   doc.AddFigure(6, "Slika 7. Dijagram poprečnih sila V_{Ed} (proračunske vrijednosti, PP3)", 16,
@@ -518,7 +637,8 @@ void WriteFooting(TDoc &doc, const TWallInput &input, const TGeo &geo, const TMa
 
 // 9.5: the shear key.
 void WriteKey(TDoc &doc, const TWallInput &input, const TMaterial &mat, const TResults &res,
-              const TKeyForces &key, const TMemberChecks &checks) {
+              const TKeyDesign &design, const TMemberChecks &checks) {
+  const TKeyForces &key = design.forces;
   doc.AddSubheading(
       "9.5 Posmični zub – konzola upeta u temeljnu ploču, opterećena pasivnim otporom");
   doc.AddPara(
@@ -529,6 +649,12 @@ void WriteKey(TDoc &doc, const TWallInput &input, const TMaterial &mat, const TR
   doc.AddEq("E_{p,zub} = \\int\\sigma_p dz = " + F2(key.Ep) + " kN/m ; M_k = " + F2(key.Mk) +
             " kNm/m ; V_{Ed} = " + F2(input.A1G) + "\\cdot " + F2(key.Ep) + " = " + F2(key.VEd) +
             " kN/m ; M_{Ed} = " + F2(key.MEd) + " kNm/m (vlak na prednjoj plohi)");
+  if (input.eq && design.seismicForces.V > 0)
+    doc.AddEq("Potresna situacija (t. 8): puni pasivni otpor s K_{pE} i (1 ± k_v), \\eta_p = 1, "
+              "faktor 1,0: M_E = " +
+              F2(design.seismicForces.M) + " kNm/m ; V_E = " + F2(design.seismicForces.V) +
+              " kN/m ; mjerodavno M_{Ed} = " + Governing(design.M) +
+              " kNm/m ; V_{Ed} = " + Governing(design.V) + " kN/m");
   WriteSectionDesign(doc, "Presjek zuba u spoju s temeljnom pločom", res.phK, mat, input,
                      res.sK / 1000, checks.key);
   doc.AddNote(
@@ -540,7 +666,7 @@ void WriteKey(TDoc &doc, const TWallInput &input, const TMaterial &mat, const TR
 // Section 9.
 void WriteMemberDesign(TDoc &doc, const TWallInput &input, const TGeo &geo, const TMaterial &mat,
                        const TResults &res, const TStemDesign &stem, const TFootingDesign &footing,
-                       const TKeyForces &key, const TMemberChecks &checks) {
+                       const TKeyDesign &key, const TMemberChecks &checks) {
   doc.AddHeading("9. Dimenzioniranje armiranobetonskih elemenata – STR");
   doc.AddPara(
       "\\bf Tlak tla za dimenzioniranje armature: " + PressureName(input.kTypeS) +
@@ -563,9 +689,9 @@ void WriteMemberDesign(TDoc &doc, const TWallInput &input, const TGeo &geo, cons
 void DesignMembers(TCalcPass &pass, const TWallInput &input, const TGeo &geo) {
   TResults &res = pass.res;
   const TMaterial mat = MaterialProps(input);
-  const TStemDesign stem = DesignStem(input, geo, mat, res, pass.cache);
+  const TStemDesign stem = DesignStem(input, mat, res, pass.cache);
   const TFootingDesign footing = DesignFooting(input, geo, mat, res, pass.cache);
-  const TKeyForces key = DesignKey(input, geo, mat, res);
+  const TKeyDesign key = DesignKey(input, geo, mat, res, pass.cache);
   const TMemberChecks checks = CheckMembers(input, geo, mat, res);
   AddSectionChecks(res, "Zid – dno", checks.wall);
   AddCheck(res, "Min./maks. vertikalna armatura zida", "Zid – dno (9.6.2)", "mm^2/m",

@@ -4,6 +4,7 @@
 
 #include "calc/earth_pressure.h"
 #include "calc/geometry.h"
+#include "calc/seismic.h"
 #include "calc/stability.h"
 #include "input/wall_input.h"
 
@@ -59,13 +60,41 @@ inline double FootingTopY(const TWallInput &input, const TGeo &geo, double x) {
   return input.df;
 }
 
-// Forces at the section x of the toe (toe = true; tension at the bottom positive) or of the
-// heel (tension at the top positive) under the contact stress of the factored resultant.
+// What presses on the footing strips besides the contact stress: factors on the concrete, on
+// the soil over the toe and over the heel, the surface pressure on the heel where the surface
+// loads act, and the vertical earth-pressure component at the heel end.
+struct TFootingStripLoads {
+  double fConcrete = 1, fSoilToe = 1, fSoilHeel = 1;
+  double gF = 0, gB = 0; // unit weights of the soil over the toe and over the heel, kN/m³
+  double qHeel = 0;      // kPa
+  double Ev = 0;         // kN/m
+};
+
+// The strip model of the rigid footing: forces at the section x of the toe (toe = true; tension
+// at the bottom positive) or of the heel (tension at the top positive) under contact stress cs.
+TSectionForces StripFootingForces(const TWallInput &input, const TGeo &geo, const TContact &cs,
+                                  const TFootingStripLoads &loads, double x, bool toe);
+
+// Forces at the section x of the toe or of the heel under the contact stress of the factored
+// resultant.
 TSectionForces FootingForces(const TWallInput &input, const TGeo &geo, const TWallActions &actions,
                              const TLoadFactors &factors, double x, bool toe);
 
+// Passive pressure on the key's front face at depth z below the footing base:
+// factor·(K·γ·vf·(b + z) + cTerm), b the soil above the base in front.
+struct TKeyPressure {
+  double K = 1, cTerm = 0, vf = 1, factor = 1;
+};
+
+// Shear key under the passive pressure p, n intervals.
+TKeyForces KeyForcesUnder(const TWallInput &input, const TGeo &geo, const TKeyPressure &p, int n);
+
 // Shear key loaded by the full passive resistance, n intervals.
 TKeyForces KeyForces(const TWallInput &input, const TGeo &geo, int n);
+
+// The toe and heel forces at the wall faces and the key's root forces in one seismic case
+// (partial factors 1.0), into the case's member fields; nothing for a lifted base.
+void SeismicMemberForces(const TWallInput &input, const TGeo &geo, TSeismicCase &c);
 
 // Footing forces of one combination at both faces and its resultant.
 struct TFootingCombo {
@@ -87,7 +116,13 @@ struct TStemLoads {
   double Mqp = 0;
   std::vector<double> z, M, V;
 };
-TStemLoads StemLoads(const TWallInput &input, const TGeo &geo, TComputationCache *cache);
+TStemLoads StemLoads(const TWallInput &input);
+
+// The design force of a section: the persistent one, or the seismic one where that is larger.
+struct TGoverningForce {
+  double value = 0;
+  bool seismic = false;
+};
 
 // The footing (9.2): the actions with the M2 soil set, the three combinations at both faces, the
 // governing forces at the faces and the toe and heel diagrams (21 and 31 points).
@@ -95,7 +130,12 @@ struct TFootingLoads {
   TWallActions actSTR;
   double KQP = 0; // coefficient of the quasi-permanent set (characteristic soil, kTypeS)
   TFootingCombo c1, c2, cQP;
-  double MToe = 0, MHeel = 0, VToe = 0, VHeel = 0;
+  double MToe = 0, MHeel = 0, VToe = 0, VHeel = 0; // persistent situation
+  // With the seismic situation: its largest forces at the faces (only when a case touches the
+  // soil), and the design forces of both situations.
+  bool seismic = false;
+  TSeismicSectionForces toeE, heelE;
+  TGoverningForce MToeD, VToeD, MHeelD, VHeelD;
   std::vector<double> toeX, toeM, toeV, heelX, heelM, heelV;
 };
 TFootingLoads FootingLoads(const TWallInput &input, const TGeo &geo, TComputationCache *cache);

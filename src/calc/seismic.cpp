@@ -5,6 +5,7 @@
 
 #include "calc/computation_cache.h"
 #include "calc/earth_pressure.h"
+#include "calc/internal_forces.h"
 #include "calc/materials.h"
 #include "calc/results.h"
 #include "calc/seismic_bearing.h"
@@ -17,20 +18,25 @@
 
 namespace {
 
-// Passive resistance of the soil in front of the wall or the sliding block, with the seismic
-// coefficient K_pE (HRN EN 1998-5, (E.4)); undrained: gamma z vf + 2 c_u.
+// Passive thrust of the soil in front over the height h, with the seismic coefficient K_pE
+// (HRN EN 1998-5, (E.4)); undrained: gamma z vf + 2 c_u.
+double PassiveThrust(const TWallInput &in, const TSeismic &s, const TSeismicCase &c, double h) {
+  if (h <= 0) return 0;
+  if (in.drn) return 0.5 * in.gF * c.vf * h * h + 2 * s.cu * h;
+  return 2 * s.cF * std::sqrt(c.KpE) * h + 0.5 * in.gF * c.vf * c.KpE * h * h;
+}
+
+// Passive resistance in front of the wall or the sliding block, and its part above the footing
+// base, which alone acts on the base.
 void PassiveCase(const TWallInput &in, const TSeismic &s, TSeismicCase &c) {
   if (!s.passive || s.hpE <= 0) return;
-  const double h = s.hpE;
-  if (in.drn) {
-    c.EpE = 0.5 * in.gF * c.vf * h * h + 2 * s.cu * h;
-  } else if (c.theta <= s.phiF * DegToRad) {
-    c.KpE = PassiveCoeff(c.theta, 90, 0, s.phiF);
-    c.EpE = 2 * s.cF * std::sqrt(c.KpE) * h + 0.5 * in.gF * c.vf * c.KpE * h * h;
-  }
   // With theta above the friction angle the level soil in front cannot hold itself under the
   // inertia and (E.4) has no solution: no passive resistance is counted.
+  if (!in.drn && c.theta > s.phiF * DegToRad) return;
+  if (!in.drn) c.KpE = PassiveCoeff(c.theta, 90, 0, s.phiF);
+  c.EpE = PassiveThrust(in, s, c, s.hpE);
   c.Rp = in.etaP * c.EpE;
+  c.RpBase = in.etaP * PassiveThrust(in, s, c, s.hp0);
 }
 
 // One case of spectrum type and vertical sign; s holds the common values.
@@ -91,16 +97,18 @@ TSeismicCase EvaluateCase(const TWallInput &in, const TGeo &geo, const TSeismic 
   c.etaSlide = c.Rd + c.Rp > 0 ? c.HdS / (c.Rd + c.Rp) : NotEstablished;
   c.etaE = std::abs(c.e) / (B / 3);
 
-  // Annex F with the horizontal force left after the passive resistance.
-  const double Hn = std::max(c.Hd - c.Rp, 0.0);
-  const TSeismicBearing b =
-      SeismicBearing(in, S, s.ag, s.cu, s.phiF, c.vf, c.Vd * c.e, Hn, c.Vd, B);
-  c.Phi = b.ok ? b.Phi : NotEstablished;
+  // Annex F with the forces on the footing base: the horizontal force at the base less the
+  // passive resistance in front of the footing above the base (the key's part below the base
+  // does not act on it), the moment about the base centre.
+  c.Hn = std::max(c.Hd - c.RpBase, 0.0);
+  c.bearing = SeismicBearing(in, S, s.ag, s.cu, s.phiF, c.vf, c.Vd * c.e, c.Hn, c.Vd, B);
+  c.Phi = c.bearing.ok ? c.bearing.Phi : NotEstablished;
 
   if (c.lifted) {
     // No contact with the soil: none of the three checks can be established.
     c.etaSlide = c.etaE = c.Phi = NotEstablished;
   }
+  SeismicMemberForces(in, geo, c);
 
   c.text = type == 1 ? "spektar tipa 1" : "spektar tipa 2";
   if (kv > 0) c.text += down ? ", k_v dolje" : ", k_v gore";
@@ -132,6 +140,37 @@ TSeismicStem StemForces(const TWallInput &in, double q, double Htop, double kh, 
 
 std::string Combo(const std::string &caseText) {
   return "G + A_{Ed} + \\psi_2 Q – " + caseText;
+}
+
+// The footing's (and the key's) forces of every case, which section 9 compares with the
+// persistent ones.
+void WriteMemberForces(TDoc &doc, const TGeo &geo, const TSeismic &s) {
+  doc.AddPara("Unutarnje sile temeljne ploče na licima zida u potresnoj situaciji" +
+              Paren("HRN EN 1998-5, 7.4.3") +
+              ": kruta ploča, kontaktno naprezanje iz V_d i e slučaja; beton, tlo iznad peta i "
+              "q_G s faktorom (1 ± k_v); \\psi_2 q_Q; E_{AE,v} na kraju stražnje pete; "
+              "parcijalni faktori 1,0." +
+              (geo.hasKey ? std::string(" Zub: puni pasivni otpor ispred zuba s K_{pE} i (1 ± "
+                                        "k_v), karakteristični parametri, \\eta_p = 1.")
+                          : std::string()));
+  std::string head = "Slučaj\tPrednja peta M_{Ed} [kNm/m]\tPrednja peta V_{Ed} [kN/m]\t"
+                     "Stražnja peta M_{Ed} [kNm/m]\tStražnja peta V_{Ed} [kN/m]";
+  if (geo.hasKey) head += "\tZub M_{Ed} [kNm/m]\tZub V_{Ed} [kN/m]";
+  doc.BeginTable(head);
+  for (const TSeismicCase &c : s.cases) {
+    std::string row = c.text;
+    const auto cell = [&row, &c](double x) { row += "\t" + (c.lifted ? std::string("–") : F2(x)); };
+    cell(c.toeM);
+    cell(c.toeV);
+    cell(c.heelM);
+    cell(c.heelV);
+    if (geo.hasKey) {
+      cell(c.keyM);
+      cell(c.keyV);
+    }
+    doc.AddRow(row);
+  }
+  doc.EndTable();
 }
 
 void WriteSection(TDoc &doc, const TWallInput &in, const TGeo &geo, const TSeismic &s) {
@@ -207,17 +246,32 @@ void WriteSection(TDoc &doc, const TWallInput &in, const TGeo &geo, const TSeism
         "F_r = a_g/(g\\cdot tan\\phi`_d)" +
         Ref("HRN EN 1998-5, (F.1)–(F.5)"));
   }
+  const double gRd = ModelFactor(in);
   doc.AddEq(
       "N_r = \\gamma_{Rd}N/N_{max}, V_r = \\gamma_{Rd}V/N_{max}, M_r = \\gamma_{Rd}M/(B N_{max}), "
-      "\\gamma_{Rd} = 1,0 ; V = max(0; H_d – R_{p,d}), M = V_d\\cdot e ; \\Phi = "
+      "\\gamma_{Rd} = " +
+      F2(gRd) +
+      " ; N = V_d ; V = max(0; H_{d,0} – R_{p,d,0}), M = V_d\\cdot e ; \\Phi = "
       "(1–eF_r)^{c_T}(\\beta V_r)^{c_T}/[N_r^a((1–mF_r^k)^{k`}–N_r)^b] + "
       "(1–fF_r)^{c`_M}(\\gamma M_r)^{c_M}/[N_r^c((1–mF_r^k)^{k`}–N_r)^d] \\le 1" +
       Ref("HRN EN 1998-5, (F.2)"));
   const TSeismicCase &cb = s.cases[static_cast<size_t>(s.bearCase)];
+  if (!cb.lifted) {
+    // The forces on the footing base of the governing case, with their numbers.
+    doc.AddEq("Mjerodavno (" + cb.text + "): N = V_d = " + F2(cb.Vd) + " kN/m ; V = max(0; " +
+              F2(cb.Hd) + " – " + F2(cb.RpBase) + ") = " + F2(cb.Hn) + " kN/m ; M = " + F2(cb.Vd) +
+              "\\cdot " + F3(cb.e) + " = " + F2(std::abs(cb.Vd * cb.e)) +
+              " kNm/m ; N_{max} = " + F2(cb.bearing.Nmax) + " kN/m ; F_r = " + F3(cb.bearing.F));
+  }
   doc.AddEq("Mjerodavno (" + cb.text + "): \\Phi = " + F3(cb.Phi) + " " + StatusText(cb.Phi));
-  doc.AddNote("Parametri a…\\gamma prema HRN EN 1998-5, Tablica F.1; \\gamma_{Rd} = 1,0 (srednje "
-              "zbijeni do zbijeni pijesak, neosjetljiva glina – Tablica F.2). Za tlo s c` > 0 u "
-              "dreniranim uvjetima kohezija se u (F.2) zanemaruje (na strani sigurnosti).");
+  doc.AddNote("H_{d,0} – horizontalna sila u razini temeljne plohe; R_{p,d,0} – pasivni otpor "
+              "ispred temelja iznad temeljne plohe (dio ispred zuba ispod nje ne djeluje na "
+              "temeljnu plohu). Parametri a…\\gamma prema HRN EN 1998-5, Tablica F.1; "
+              "\\gamma_{Rd} = " +
+              F2(gRd) + " (" + ChoiceText(pnGRd, in.gRd) +
+              " – Tablica F.2). Za tlo s c` > 0 u dreniranim uvjetima kohezija se u (F.2) "
+              "zanemaruje (na strani sigurnosti).");
+  WriteMemberForces(doc, geo, s);
 }
 
 // The three check rows of the governing cases.
@@ -235,7 +289,40 @@ void AddSeismicChecks(TResults &res, const TGeo &geo, const TSeismic &s) {
 
 } // namespace
 
-TSeismic ComputeSeismic(const TWallInput &in, const TGeo &geo, double z, TComputationCache *cache) {
+namespace {
+
+// Seismic coefficients of one spectrum type (HRN EN 1998-5, (7.1) to (7.3)).
+struct TSpectrumCoefficients {
+  double S = 0, kh = 0, kv = 0;
+};
+TSpectrumCoefficients Coefficients(const TWallInput &in, double ag, int type) {
+  const TSpectrumParams &sp = SpectrumParams[static_cast<size_t>(type - 1)];
+  const int gt = std::clamp(in.gt, 0, ChoiceCount(pnGt) - 1);
+  TSpectrumCoefficients k;
+  k.S = sp.S[static_cast<size_t>(gt)];
+  k.kh = ag * k.S / in.r;
+  k.kv = in.kvUse ? (sp.avgRatio <= 0.6 ? 0.33 : 0.5) * k.kh : 0.0;
+  return k;
+}
+
+// The larger stem moment and shear of both spectrum types at depth z > 0.
+TSeismicStem StemForcesAt(const TWallInput &in, double z) {
+  TSeismicStem out;
+  if (z <= 0) return out;
+  const double ag = in.gI * in.agR;
+  const double q = in.qG + in.psi2 * in.qQ;
+  const double Htop = in.Hg + in.psi2 * in.Hq;
+  for (int type = 1; type <= 2; ++type) {
+    const TSpectrumCoefficients k = Coefficients(in, ag, type);
+    const TSeismicStem f = StemForces(in, q, Htop, k.kh, k.kv, z);
+    out.ME = std::max(out.ME, f.ME);
+    out.VE = std::max(out.VE, f.VE);
+  }
+  return out;
+}
+
+// Every case of the situation, the governing ones and the member forces per case.
+TSeismic ComputeCases(const TWallInput &in, const TGeo &geo, TComputationCache *cache) {
   TSeismic s;
   s.ag = in.gI * in.agR;
   const TSoilParams soil = SeismicSoil(in);
@@ -273,7 +360,8 @@ TSeismic ComputeSeismic(const TWallInput &in, const TGeo &geo, double z, TComput
   } else {
     s.Hs = s.H;
   }
-  s.hpE = std::max(in.hf - ExcavationAllowance(in, geo), 0.0) + (geo.hasKey ? geo.kh : 0.0);
+  s.hp0 = std::max(in.hf - ExcavationAllowance(in, geo), 0.0);
+  s.hpE = s.hp0 + (geo.hasKey ? geo.kh : 0.0);
   s.passive = geo.hasKey || in.usePas;
 
   s.Vtop = in.Vg + in.psi2 * in.Vq;
@@ -281,16 +369,11 @@ TSeismic ComputeSeismic(const TWallInput &in, const TGeo &geo, double z, TComput
   s.W = s.Wc + s.Ws + s.Wf + s.QG + s.Vtop;
 
   double bestSlide = -1, bestEcc = -1, bestBear = -1;
-  const int gt = std::clamp(in.gt, 0, ChoiceCount(pnGt) - 1);
   for (int type = 1; type <= 2; ++type) {
-    const TSpectrumParams &sp = SpectrumParams[static_cast<size_t>(type - 1)];
-    const double S = sp.S[static_cast<size_t>(gt)];
-    // HRN EN 1998-5, (7.1) to (7.3).
-    const double kh = s.ag * S / in.r;
-    const double kv = in.kvUse ? (sp.avgRatio <= 0.6 ? 0.33 : 0.5) * kh : 0.0;
-    const int nVert = kv > 0 ? 2 : 1;
+    const TSpectrumCoefficients k = Coefficients(in, s.ag, type);
+    const int nVert = k.kv > 0 ? 2 : 1;
     for (int j = 0; j < nVert; ++j) {
-      s.cases.push_back(EvaluateCase(in, geo, s, type, S, kh, kv, j == 0));
+      s.cases.push_back(EvaluateCase(in, geo, s, type, k.S, k.kh, k.kv, j == 0));
       const TSeismicCase &c = s.cases.back();
       const int index = static_cast<int>(s.cases.size()) - 1;
       // The first case with the largest utilisation governs.
@@ -307,26 +390,55 @@ TSeismic ComputeSeismic(const TWallInput &in, const TGeo &geo, double z, TComput
         s.bearCase = index;
       }
     }
-    if (z > 0) {
-      const TSeismicStem f = StemForces(in, s.q, s.Htop, kh, kv, z);
-      s.ME = std::max(s.ME, f.ME);
-      s.VE = std::max(s.VE, f.VE);
-    }
   }
   return s;
 }
 
-TSeismicStem SeismicSituation(TCalcPass &pass, const TWallInput &in, const TGeo &geo, double z) {
-  if (!in.eq) return {};
-  const TSeismic s = ComputeSeismic(in, geo, z, pass.cache);
-  AddSeismicChecks(pass.res, geo, s);
-  if (pass.doc) WriteSection(*pass.doc, in, geo, s);
-  return {s.ME, s.VE};
+} // namespace
+
+TSeismic ComputeSeismic(const TWallInput &in, const TGeo &geo, double z, TComputationCache *cache) {
+  TSeismic s = ComputeCases(in, geo, cache);
+  const TSeismicStem f = StemForcesAt(in, z);
+  s.ME = f.ME;
+  s.VE = f.VE;
+  return s;
 }
 
-TSeismicStem SeismicStemForces(const TWallInput &in, const TGeo &geo, double z,
-                               TComputationCache *cache) {
+const TSeismic &SeismicCases(const TWallInput &in, const TGeo &geo, TComputationCache *cache,
+                             std::optional<TSeismic> &own) {
+  std::optional<TSeismic> &slot = cache ? cache->seismic : own;
+  if (!slot) slot.emplace(ComputeCases(in, geo, cache));
+  return *slot;
+}
+
+TSeismicMembers SeismicMembers(const TWallInput &in, const TGeo &geo, TComputationCache *cache) {
+  TSeismicMembers m;
+  if (!in.eq) return m;
+  std::optional<TSeismic> own;
+  for (const TSeismicCase &c : SeismicCases(in, geo, cache, own).cases) {
+    if (c.lifted) continue;
+    const auto take = [first = !m.inContact](TSeismicSectionForces &f, double M, double V) {
+      f.M = first ? M : std::max(f.M, M);
+      f.V = first ? std::abs(V) : std::max(f.V, std::abs(V));
+    };
+    take(m.toe, c.toeM, c.toeV);
+    take(m.heel, c.heelM, c.heelV);
+    take(m.key, c.keyM, c.keyV);
+    m.inContact = true;
+  }
+  return m;
+}
+
+TSeismicStem SeismicSituation(TCalcPass &pass, const TWallInput &in, const TGeo &geo, double z) {
   if (!in.eq) return {};
-  const TSeismic s = ComputeSeismic(in, geo, z, cache);
-  return {s.ME, s.VE};
+  std::optional<TSeismic> own;
+  const TSeismic &s = SeismicCases(in, geo, pass.cache, own);
+  AddSeismicChecks(pass.res, geo, s);
+  if (pass.doc) WriteSection(*pass.doc, in, geo, s);
+  return StemForcesAt(in, z);
+}
+
+TSeismicStem SeismicStemForces(const TWallInput &in, double z) {
+  if (!in.eq) return {};
+  return StemForcesAt(in, z);
 }

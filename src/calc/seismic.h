@@ -5,9 +5,11 @@
 
 #include "calc/calc_pass.h"
 #include "calc/geometry.h"
+#include "calc/seismic_bearing.h"
 #include "input/wall_input.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,8 +46,14 @@ struct TSeismicCase {
   double xR = 0, e = 0;      // 0 when the vertical resultant is not positive
   double KpE = 0, EpE = 0;   // seismic passive coefficient (drained) and passive thrust
   double Rp = 0;             // mobilised passive resistance eta_p E_pE
+  double RpBase = 0;         // its part in front of the footing above the base
   double HdS = 0, Rd = 0;    // sliding: driving force and resistance without Rp
   double etaSlide = 0, etaE = 0, Phi = 0;
+  double Hn = 0;           // Annex F's horizontal force on the base: max(H_d - RpBase, 0)
+  TSeismicBearing bearing; // Annex F with the forces on the footing base
+  // Member forces of the case, partial factors 1.0: toe and heel at the wall faces (toe: tension
+  // at the bottom positive, heel: at the top), the key at its root; 0 for a lifted base.
+  double toeM = 0, toeV = 0, heelM = 0, heelV = 0, keyM = 0, keyV = 0;
   bool lifted = false; // V_d <= 0: the three checks fail (NotEstablished)
   std::string text;    // "spektar tipa 1" [", k_v dolje" | ", k_v gore"]
 };
@@ -61,6 +69,7 @@ struct TSeismic {
   double Wc = 0, xc = 0, yc = 0, Ws = 0, xs = 0, ys = 0, Wf = 0, xf = 0, yf = 0, QG = 0, xq = 0;
   double Wblock = 0, Hs = 0; // soil in the sliding block and plane height (key)
   double hpE = 0;            // height of the passive soil
+  double hp0 = 0;            // its part above the footing base
   bool passive = false;      // passive resistance taken into account
   double Vtop = 0, Htop = 0, W = 0;
   std::vector<TSeismicCase> cases; // in report order
@@ -78,6 +87,23 @@ struct TSeismicStem {
 TSeismic ComputeSeismic(const TWallInput &in, const TGeo &geo, double z,
                         TComputationCache *cache = nullptr);
 
+// The cases of the seismic situation (no stem forces), once per computation when there is a
+// cache; own holds them without one.
+const TSeismic &SeismicCases(const TWallInput &in, const TGeo &geo, TComputationCache *cache,
+                             std::optional<TSeismic> &own);
+
+// The largest moment (signed) and shear (absolute) of a section over the seismic cases.
+struct TSeismicSectionForces {
+  double M = 0, V = 0;
+};
+
+// The largest member forces over the seismic cases whose base touches the soil.
+struct TSeismicMembers {
+  bool inContact = false; // some case has a positive vertical resultant
+  TSeismicSectionForces toe, heel, key;
+};
+TSeismicMembers SeismicMembers(const TWallInput &in, const TGeo &geo, TComputationCache *cache);
+
 // Runs the seismic situation when in.eq is set: records the three check rows and, in the report
 // pass, writes section 8. Returns the stem forces at depth z (both 0 when z <= 0 or without the
 // seismic situation).
@@ -85,5 +111,4 @@ TSeismicStem SeismicSituation(TCalcPass &pass, const TWallInput &in, const TGeo 
 
 // The stem forces of the seismic situation at depth z, without report (both 0 when z <= 0 or
 // without the seismic situation).
-TSeismicStem SeismicStemForces(const TWallInput &in, const TGeo &geo, double z,
-                               TComputationCache *cache = nullptr);
+TSeismicStem SeismicStemForces(const TWallInput &in, double z);

@@ -30,10 +30,10 @@ inline double ModelFactor(const TWallInput &in) {
 
 struct TSeismicBearing {
   bool ok = false; // false: a limit of Annex F is exceeded, the caller uses Phi = NotEstablished
-  double Phi = NotEstablished; // left-hand side of (F.2)
-  double F = 0;                // normalised soil inertia force
-  double Nmax = 0;             // ultimate vertical load under a centred vertical force, kN/m
-  double gRd = 1;              // model factor
+  double Phi = NotEstablished;   // left-hand side of (F.2)
+  double F = 0;                  // normalised soil inertia force
+  double Nmax = 0;               // ultimate vertical load under a centred vertical force, kN/m
+  double gRd = 1;                // model factor
   double Nr = 0, Vr = 0, Mr = 0; // normalised vertical force, horizontal force and moment
 };
 

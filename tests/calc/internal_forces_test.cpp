@@ -6,6 +6,7 @@
 #include "calc/internal_forces.h"
 #include "calc/materials.h"
 #include "calc/results.h"
+#include "calc/seismic.h"
 #include "calc/stability.h"
 #include "doc/document.h"
 #include "input/parameters.h"
@@ -280,14 +281,17 @@ TEST_F(DefaultWall, SectionRecordsOfALoadedTaperedWall) {
   near(res.wallSec.V, 148.8236786297161);
   near(res.wallSec.Mqp, 177.33389629629627);
   near(res.wallSec.AsFloor, 1983.1944920648834);
-  near(res.toeSec.M, 89.68199504070921);
-  near(res.toeSec.V, 168.32229563505055);
+  // The footing records are those of the seismic situation (spectrum type 2, k_v downwards),
+  // which governs both faces here: by a separate strip integration 96,08, 177,40, 262,55 and
+  // 163,81 from the case's rounded V_d = 352,35 kN/m, e = 0,853 m, E_AE = 139,11 kN/m.
+  near(res.toeSec.M, 96.042252152172068);
+  near(res.toeSec.V, 177.33076183909111);
   near(res.toeSec.Mqp, 58.27937241293314);
   near(res.toeSec.AsFloor, 668.044);
-  near(res.heelSec.M, 218.8049489017717);
-  near(res.heelSec.V, 130.7789361399875);
+  near(res.heelSec.M, 262.47415610570022);
+  near(res.heelSec.V, 163.73586965813655);
   near(res.heelSec.Mqp, 138.111492624505);
-  near(res.heelSec.AsFloor, 1172.3784794066169);
+  near(res.heelSec.AsFloor, 1415.0580545365679);
   near(res.keySec.M, 11.574061523437503);
   near(res.keySec.V, 43.09200000000002);
   near(res.keySec.Mqp, 8.573378906250001);
@@ -297,4 +301,58 @@ TEST_F(DefaultWall, SectionRecordsOfALoadedTaperedWall) {
   near(res.toeV[10], 92.44251066744386);
   near(res.heelM[15], 77.70437529505969);
   near(res.heelV[30], 21.66693717851353); // the factored E_v alone
+}
+
+TEST_F(DefaultWall, SeismicFootingForcesGovernAShortWall) {
+  // A 2,5 m wall on a uniform 0,4 m footing without key, no surface loads, no k_v, δ_v = 0: the
+  // seismic cases load the heel with 25·0,4 + 19·2,5 = 57,5 kPa over b_3 = 1,8 m, and the
+  // resultant V_d = 18,75 + 26 + 85,5 = 130,25 kN/m stands outside the core, so the contact
+  // stress is a triangle σ_L(1 - x/L_c), L_c = 3·x_R, σ_L = 2·V_d/L_c.
+  const std::pair<const char *, double> changes[] = {
+      {"h", 2.5},  {"tTop", 0.3}, {"tBot", 0.3}, {"b1", 0.5}, {"b3", 1.8}, {"df", 0.4},
+      {"d1", 0.4}, {"d3", 0.4},   {"useKey", 0}, {"hf", 0.4}, {"qQ", 0},   {"kvUse", 0}};
+  for (const auto &[key, value] : changes)
+    Set(key, value);
+  TDoc doc;
+  const TWallInput in = Run(&doc);
+  const TGeo geo = BuildGeo(in);
+  const TSeismic s = ComputeSeismic(in, geo, 0);
+  ASSERT_EQ(s.cases.size(), 2u);
+  const double xB = 0.8, b3 = 1.8, xF = 0.5, w = 57.5;
+  for (const TSeismicCase &c : s.cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_NEAR(c.Vd, 130.25, 1e-9);
+    const double Lc = 3 * (geo.B / 2 - c.e), sigL = 2 * c.Vd / Lc;
+    ASSERT_GT(c.e, geo.B / 6);
+    ASSERT_GT(Lc, xB);
+    // Heel: ∫ w·u du - ∫ σ·u du over the heel; toe: ∫ (σ - 25·0,4)(x_F - x) dx.
+    const double heel = w * b3 * b3 / 2 - sigL / Lc * std::pow(Lc - xB, 3) / 6;
+    const double toe = sigL * (xF * xF / 2 - xF * xF * xF / (6 * Lc)) - 10 * xF * xF / 2;
+    EXPECT_NEAR(c.heelM, heel, 0.01);
+    EXPECT_NEAR(c.toeM, toe, 0.01);
+  }
+  // Type 2 (S = 1,35) governs: e = 0,523 m, heel 64,5 kNm/m against 29,67 of STR-2.
+  const TSeismicCase &c2 = s.cases[1];
+  EXPECT_NEAR(c2.heelM, 64.52, 0.01);
+  EXPECT_NEAR(c2.toeM, 11.73, 0.01);
+  EXPECT_DOUBLE_EQ(res.heelSec.M, c2.heelM);
+  EXPECT_DOUBLE_EQ(res.MEdHeel, c2.heelM);
+  EXPECT_DOUBLE_EQ(res.toeSec.M, c2.toeM);
+  EXPECT_DOUBLE_EQ(res.heelSec.V, std::fabs(c2.heelV));
+  EXPECT_NEAR(res.heelM[0], 29.67, 0.01); // the diagram stays the persistent one
+  // The 9.2 table names the seismic design forces.
+  bool marked = false;
+  for (int i = 0; i < doc.Count(); ++i)
+    if (doc.Item(i).kind == dkTable && doc.Item(i).rows)
+      for (const std::string &row : *doc.Item(i).rows)
+        if (row == "mjerodavno (GSN)\t–\t–\t11,73 (potres)\t44,91 (potres)\t64,52 (potres)\t"
+                   "47,35 (potres)")
+          marked = true;
+  EXPECT_TRUE(marked);
+
+  // Without the seismic situation the persistent forces stay.
+  Set("eq", 0);
+  Run();
+  EXPECT_NEAR(res.heelSec.M, 29.67, 0.01);
+  EXPECT_NEAR(res.toeSec.M, 7.95, 0.01);
 }

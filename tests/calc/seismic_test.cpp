@@ -78,7 +78,7 @@ const TRefCase DefaultWallCases[] = {
      149.001005554935,
      1.2097353313394263,
      0.6190614475316832,
-     2.675362100820083},
+     2.815954374665541},
     {0.192,
      0.096,
      0.904,
@@ -99,21 +99,21 @@ const TRefCase DefaultWallCases[] = {
      122.89863961830403,
      1.3452677024998978,
      0.6951595692060436,
-     3.045652420292469},
+     3.183785307693226},
     {0.21600000000000003, 0.07128000000000001, 1.07128,
      11.399592008428511,  0.5697345903608682,  117.41517169364951,
      38.708495824406754,  1.7472540085709831,  282.75364319999994,
      174.42621169364952,  592.7692198400001,   319.4131614087794,
      0.9667640541694735,  0.8332359458305265,  2.0973428126536557,
      14.114376872013375,  208.53444209092532,  145.64032594059375,
-     1.305341491796564,   0.6943632881921055,  2.9659181246197788},
+     1.305341491796564,   0.6943632881921055,  3.104815884357318},
     {0.21600000000000003, 0.07128000000000001, 0.92872,
      13.092981950607934,  0.6022936858546871,  107.60730167194988,
      28.900625802707125,  1.701431213451573,   245.12635679999994,
      164.61834167194988,  513.8867801600001,   297.3454538599552,
      0.8833865485820531,  0.9166134514179469,  2.0361931350400915,
      11.879360375907144,  196.42596058265417,  126.25931923264528,
-     1.4219475757208053,  0.7638445428482892,  3.2911712534854165},
+     1.4219475757208053,  0.7638445428482892,  3.427749057010487},
 };
 
 const TRefCase NoKeyPassiveSlopeCases[] = {
@@ -269,7 +269,7 @@ const TRefCase UndrainedKeyCases[] = {
      154.2857142857143,
      1.3915317182982925,
      1.024900968439126,
-     2.5526894382786853},
+     2.9614934046431776},
     {0.35,
      0.175,
      0.825,
@@ -290,7 +290,7 @@ const TRefCase UndrainedKeyCases[] = {
      154.2857142857143,
      1.3760184834155158,
      1.520574453924687,
-     3.1806466295764197},
+     3.5520026453393614},
     {0.4,
      0.132,
      1.1320000000000001,
@@ -311,7 +311,7 @@ const TRefCase UndrainedKeyCases[] = {
      154.2857142857143,
      1.5417169767030647,
      1.2311037056983551,
-     3.439657715481117},
+     3.898132016032992},
     {0.4,
      0.132,
      0.868,
@@ -332,7 +332,7 @@ const TRefCase UndrainedKeyCases[] = {
      154.2857142857143,
      1.7125290139274854,
      1.900407595412452,
-     5.291186843506636},
+     5.7724731808812155},
 };
 
 void ExpectRel(double actual, double expected, const char *what) {
@@ -417,6 +417,49 @@ TEST(SeismicSituation, CaseValuesInUndrainedSoil) {
   }
 }
 
+TEST(SeismicSituation, AnnexFTakesTheForcesOnTheFootingBaseAndTheModelFactor) {
+  // Default wall, type 2 with k_v upwards: V = H_d at the base less the passive resistance in
+  // front of the footing above its base (h = 1,15 - 0,5 = 0,65 m of the 1,15 m in front of the
+  // key): R_p,0 = 0,5·½·19·0,9287·K_pE·0,65² with K_pE(13,093°, 24,79°) = 2,0362. Φ worked out
+  // separately from (F.2) for γ_Rd = 1,0, 1,15 and 1,5.
+  const struct {
+    int soil;
+    double gRd, Phi;
+    const char *text;
+  } classes[] = {
+      {0, 1.0, 3.427749057010487, "\\gamma_{Rd} = 1,00 (srednje zbijeni do zbijeni pijesak"},
+      {1, 1.15, 3.8018099432803742, "\\gamma_{Rd} = 1,15 (rahli suhi pijesak"},
+      {2, 1.5, 4.894310874634294, "\\gamma_{Rd} = 1,50 (rahli zasićeni pijesak"},
+      {3, 1.0, 3.427749057010487, "\\gamma_{Rd} = 1,00 (neosjetljiva glina"},
+      {4, 1.15, 3.8018099432803742, "\\gamma_{Rd} = 1,15 (osjetljiva glina"},
+  };
+  for (const auto &k : classes) {
+    SCOPED_TRACE(k.soil);
+    const TWallInput in = Wall([&](TWallInput &w) { w.gRd = k.soil; });
+    const TSeismic s = ComputeSeismic(in, BuildGeo(in), 0);
+    const TSeismicCase &c = s.cases[3];
+    ExpectRel(s.hp0, 0.65, "hp0");
+    ExpectRel(c.RpBase, 3.795107568106442, "RpBase");
+    ExpectRel(c.Rp, 11.879360375907144, "Rp"); // the sliding block still counts it all
+    ExpectRel(c.Hn, 164.61834167194988 - 3.795107568106442, "Hn");
+    ExpectRel(c.bearing.gRd, k.gRd, "gRd");
+    ExpectRel(c.Phi, k.Phi, "Phi");
+    TReportCapture cap;
+    SeismicSituation(cap.pass, in, BuildGeo(in), in.h);
+    EXPECT_TRUE(cap.HasText("Mjerodavno (spektar tipa 2, k_v gore): N = V_d = 245,13 kN/m ; V = "
+                            "max(0; 164,62 – 3,80) = 160,82 kN/m ; M = 245,13\\cdot 0,917 = 224,69 "
+                            "kNm/m ; N_{max} = 996,14 kN/m ; F_r = 0,346"));
+    EXPECT_TRUE(cap.HasText(k.text));
+    ExpectRel(cap.res.checks[2].eta, k.Phi, "bearing row");
+  }
+  // Without a key all the passive soil stands above the base.
+  const TWallInput in = Wall(NoKeyPassiveSlope);
+  for (const TSeismicCase &c : ComputeSeismic(in, BuildGeo(in), 0).cases) {
+    EXPECT_GT(c.Rp, 0);
+    EXPECT_EQ(c.RpBase, c.Rp);
+  }
+}
+
 TEST(SeismicSituation, SpectrumParametersForGroundTypesAToE) {
   // a_g = 1.2 * 0.2 = 0.24 g, r = 1.5; soil factor of type 1 and type 2 per ground type.
   const double S1[] = {1.0, 1.2, 1.15, 1.35, 1.4};
@@ -470,7 +513,7 @@ TEST(SeismicSituation, StemForcesAtDepth) {
   for (const auto &r : rows) {
     SCOPED_TRACE(r.name);
     const TWallInput in = Wall(r.change);
-    const TSeismicStem f = SeismicStemForces(in, BuildGeo(in), r.z);
+    const TSeismicStem f = SeismicStemForces(in, r.z);
     ExpectRel(f.ME, r.ME, "ME");
     ExpectRel(f.VE, r.VE, "VE");
   }
@@ -513,21 +556,28 @@ TEST(SeismicSituation, SectionEightAndCheckRowsOfTheDefaultWall) {
   EXPECT_EQ(rows[0], "Slučaj\tk_h\tk_v\t\\theta [°]\tK_{AE}\tE_{AE} [kN/m]\tV_d [kN/m]\tH_d "
                      "[kN/m]\tR_{p,d} [kN/m]\te [m]\t\\eta klizanje\t\\Phi nosivost");
   EXPECT_EQ(rows[1], "spektar tipa 1, k_v dolje\t0,1920\t+0,0960\t9,936\t0,5441\t114,72\t289,28\t"
-                     "198,14\t14,78\t0,743\t1,210\t2,675");
+                     "198,14\t14,78\t0,743\t1,210\t2,816");
   EXPECT_EQ(rows[2], "spektar tipa 1, k_v gore\t0,1920\t–0,0960\t11,991\t0,5807\t100,99\t238,60\t"
-                     "181,19\t11,79\t0,834\t1,345\t3,046");
+                     "181,19\t11,79\t0,834\t1,345\t3,184");
   EXPECT_EQ(rows[3], "spektar tipa 2, k_v dolje\t0,2160\t+0,0713\t11,400\t0,5697\t117,42\t282,75\t"
-                     "208,53\t14,11\t0,833\t1,305\t2,966");
+                     "208,53\t14,11\t0,833\t1,305\t3,105");
   EXPECT_EQ(rows[4], "spektar tipa 2, k_v gore\t0,2160\t–0,0713\t13,093\t0,6023\t107,61\t245,13\t"
-                     "196,43\t11,88\t0,917\t1,422\t3,291");
+                     "196,43\t11,88\t0,917\t1,422\t3,428");
   EXPECT_TRUE(cap.HasText("Klizanje: H_d = E_{h,s} + k_h(G_1 + G_2 + G_3 + W_s) + H_G + "
                           "\\psi_2 H_Q \\le R_d = [(\\Sigma G)(1 ± k_v) + E_{v,s}]tan\\phi`_d + "
                           "\\eta_p E_{pE} ; mjerodavno (spektar tipa 2, k_v gore): \\eta = 1,422 "
                           "\\cr\\bf NE ZADOVOLJAVA\\bf\\ck"));
-  EXPECT_TRUE(cap.HasText("Mjerodavno (spektar tipa 2, k_v gore): \\Phi = 3,291 \\cr\\bf NE "
+  EXPECT_TRUE(cap.HasText("Mjerodavno (spektar tipa 2, k_v gore): \\Phi = 3,428 \\cr\\bf NE "
                           "ZADOVOLJAVA\\bf\\ck"));
   EXPECT_TRUE(cap.HasText("Nosivost (nekoherentno tlo): N_{max} = \\half \\gamma(1 ± k_v)B^2 "));
-  EXPECT_EQ(doc.Item(doc.Count() - 1).kind, dkNote);
+  // Last the member forces of every case, which section 9 takes where they govern.
+  ASSERT_EQ(doc.Item(doc.Count() - 1).kind, dkTable);
+  const std::vector<std::string> &members = *doc.Item(doc.Count() - 1).rows;
+  ASSERT_EQ(members.size(), 5u);
+  EXPECT_EQ(members[0], "Slučaj\tPrednja peta M_{Ed} [kNm/m]\tPrednja peta V_{Ed} [kN/m]\t"
+                        "Stražnja peta M_{Ed} [kNm/m]\tStražnja peta V_{Ed} [kN/m]\tZub M_{Ed} "
+                        "[kNm/m]\tZub V_{Ed} [kN/m]");
+  EXPECT_EQ(members[3], "spektar tipa 2, k_v dolje\t74,72\t138,12\t190,56\t132,21\t6,57\t24,05");
 
   // All three governed by type 2 with k_v upwards.
   const std::vector<TCheck> &checks = cap.res.checks;
@@ -554,9 +604,9 @@ TEST(SeismicSituation, SectionEightAndCheckRowsOfTheDefaultWall) {
   EXPECT_EQ(checks[2].unit, "");
   EXPECT_EQ(checks[2].clause, "HRN EN 1998-5, (F.2)");
   EXPECT_EQ(checks[2].decimals, 3);
-  ExpectRel(checks[2].Ed, 3.2911712534854165, "Ed");
+  ExpectRel(checks[2].Ed, 3.427749057010487, "Ed");
   EXPECT_EQ(checks[2].Rd, 1.0);
-  ExpectRel(checks[2].eta, 3.2911712534854165, "eta");
+  ExpectRel(checks[2].eta, 3.427749057010487, "eta");
 }
 
 TEST(SeismicSituation, GoverningCasesDifferPerCheck) {
@@ -667,10 +717,10 @@ TEST(SeismicSituation, NoThrustAndNoPassiveWedgeStayFinite) {
     EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW));
     // V_d, H_d, e, eta sliding and Phi per case.
     const double ref[4][5] = {
-        {97.4892, 17.0784, 0.613565536832114, 0.3047139697321613, 0.4967381404967067},
-        {80.4108, 17.0784, 0.6520280028719194, 0.3718494746652584, 0.5963127677648719},
-        {95.29035599999999, 19.2132, 0.6409034313328974, 0.35232896376185474, 0.5665269469105095},
-        {82.60964399999999, 19.2132, 0.6728980763230663, 0.4087106805300498, 0.6537812172581579},
+        {97.4892, 17.0784, 0.613565536832114, 0.3047139697321613, 0.6799170223132533},
+        {80.4108, 17.0784, 0.6520280028719194, 0.3718494746652584, 0.7858026610273905},
+        {95.29035599999999, 19.2132, 0.6409034313328974, 0.35232896376185474, 0.7548696118092266},
+        {82.60964399999999, 19.2132, 0.6728980763230663, 0.4087106805300498, 0.8444502336379311},
     };
     ASSERT_EQ(s.cases.size(), 4u);
     for (size_t i = 0; i < 4; ++i) {
@@ -711,7 +761,7 @@ TEST(SeismicSituation, WritesOnlyInTheReportPass) {
   {
     // The stem table asks for the forces alone: the same as the situation gives at that depth.
     TReportCapture cap;
-    const TSeismicStem f = SeismicStemForces(in, BuildGeo(in), 2.0);
+    const TSeismicStem f = SeismicStemForces(in, 2.0);
     const TSeismicStem g = SeismicSituation(cap.pass, in, BuildGeo(in), 2.0);
     EXPECT_GT(f.ME, 0);
     EXPECT_EQ(f.ME, g.ME);
@@ -797,7 +847,7 @@ TEST(SeismicSituation, FullRecomputationOfTheDefaultWall) {
     EXPECT_EQ(*(geo + 3), "Nosivost tla (potres)");
     EXPECT_EQ(*(geo + 4), "Savijanje (STR)");
     const TCheck &bearing = res.checks[static_cast<size_t>(geo + 3 - names.begin())];
-    EXPECT_NEAR(bearing.eta, 3.2911712534854165, 1e-9);
+    EXPECT_NEAR(bearing.eta, 3.427749057010487, 1e-9);
     EXPECT_FALSE(res.allOk);
   }
 }

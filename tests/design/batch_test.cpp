@@ -52,7 +52,7 @@ TEST_F(Batch, RowsInFileOrderWithTheSetsApplied) {
   EXPECT_NE(rows[1].eval.fault.find("missing.pzid"), std::string::npos);
   EXPECT_TRUE(rows[2].eval.valid);
   EXPECT_FALSE(rows[2].eval.allOk);
-  EXPECT_NEAR(rows[2].eval.etaMax, 3.291, 0.0005);
+  EXPECT_NEAR(rows[2].eval.etaMax, 3.428, 0.0005);
   EXPECT_FALSE(rows[3].eval.valid);
   EXPECT_EQ(rows[3].eval.error, "Duljina zida L mora biti pozitivna.");
   EXPECT_EQ(rows[3].eval.fault, "");

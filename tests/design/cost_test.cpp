@@ -55,7 +55,7 @@ TEST(Evaluation, DefaultWallFailsTheSeismicBearing) {
   EXPECT_EQ(e.error, "");
   EXPECT_EQ(e.fault, "");
   EXPECT_FALSE(e.allOk);
-  EXPECT_NEAR(e.etaMax, 3.291, 0.0005);
+  EXPECT_NEAR(e.etaMax, 3.428, 0.0005);
   EXPECT_EQ(e.governing, "Nosivost tla (potres), G + AEd + psi2 Q – spektar tipa 2, kv gore");
   EXPECT_EQ(e.bars, "Poz1 fi16/15, Poz2 fi14/17.5, Poz3 fi16/17.5, Poz4 fi10/15, Poz7 fi12/15, "
                     "Poz8 fi12/20, Poz5/6/9 fi10");

@@ -2,7 +2,10 @@
 // cancelling, and the order the searches pick by.
 #include "design/optimizer.h"
 
+#include "calc/geometry.h"
+#include "calc/seismic.h"
 #include "design_fixture.h"
+#include "input/wall_input.h"
 #include "report/compute.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +63,27 @@ TEST(Optimizer, SameOptimumAsEveryDesignOfTheDefaultWallsGrid) {
                    Free("useKey", 0, 1, 1), Free("kh", 0.3, 0.9, 0.3)});
   EXPECT_EQ(DistinctDesignCount(space), 9 * 13 * 3 * (1 + 3));
   ExpectSameOptimumAsEveryDesign(space, DefaultThreadCount());
+}
+
+TEST(Optimizer, DefaultSearchDesignsTheFootingForTheSeismicSituation) {
+  // Long heels help the seismic stability checks but load the heel far more in those cases than
+  // in the persistent ones: the design found must hold the seismic toe and heel forces.
+  const TSearchResult r =
+      OptimizeWall(MakeDesignSpace(Defaults(), DefaultFreeParams(Defaults())), TSearchSettings{});
+  ASSERT_TRUE(r.found);
+  EXPECT_NEAR(r.best.eval.cost, 1392.63, 0.005);
+  TResults res;
+  ComputeAll(r.best.params, nullptr, res);
+  ASSERT_TRUE(res.allOk);
+  const TWallInput in = BuildWallInput(r.best.params);
+  const TSeismicMembers e = SeismicMembers(in, BuildGeo(in), nullptr);
+  ASSERT_TRUE(e.inContact);
+  EXPECT_GT(e.heel.M, 2 * res.heelM[0]); // the persistent moment at the back face
+  EXPECT_DOUBLE_EQ(res.heelSec.M, e.heel.M);
+  EXPECT_DOUBLE_EQ(res.toeSec.M, e.toe.M);
+  for (const TCheck &c : res.checks) {
+    if (c.combo == "Prednja peta" || c.combo == "Stražnja peta") EXPECT_LE(c.eta, 1.0001) << c.name;
+  }
 }
 
 TEST(Optimizer, SameOptimumAsEveryDesignWithoutSeismicSituation) {
