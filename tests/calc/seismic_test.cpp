@@ -427,7 +427,7 @@ TEST(SeismicSituation, AnnexFTakesTheForcesOnTheFootingBaseAndTheModelFactor) {
     double gRd, Phi;
     const char *text;
   } classes[] = {
-      {0, 1.0, 3.427749057010487, "\\gamma_{Rd} = 1,00 (srednje zbijeni do zbijeni pijesak"},
+      {0, 1.0, 3.427749057010487, "\\gamma_{Rd} = 1,00 ((srednje) zbijeni pijesak"},
       {1, 1.15, 3.8018099432803742, "\\gamma_{Rd} = 1,15 (rahli suhi pijesak"},
       {2, 1.5, 4.894310874634294, "\\gamma_{Rd} = 1,50 (rahli zasićeni pijesak"},
       {3, 1.0, 3.427749057010487, "\\gamma_{Rd} = 1,00 (neosjetljiva glina"},
