@@ -266,10 +266,10 @@ void WriteSection(TDoc &doc, const TWallInput &in, const TGeo &geo, const TSeism
   doc.AddEq("Mjerodavno (" + cb.text + "): \\Phi = " + F3(cb.Phi) + " " + StatusText(cb.Phi));
   doc.AddNote("H_{d,0} – horizontalna sila u razini temeljne plohe; R_{p,d,0} – pasivni otpor "
               "ispred temelja iznad temeljne plohe (dio ispred zuba ispod nje ne djeluje na "
-              "temeljnu plohu). Parametri a…\\gamma prema HRN EN 1998-5, Tablica F.1; "
-              "\\gamma_{Rd} = " +
-              F2(gRd) + " (" + ChoiceText(pnGRd, in.gRd) +
-              " – Tablica F.2). Za tlo s c` > 0 u dreniranim uvjetima kohezija se u (F.2) "
+              "temeljnu plohu). Parametri a…\\gamma prema HRN EN 1998-5, Tablica F.1; model. "
+              "faktor prema Tablici F.2 za tlo " +
+              ChoiceText(pnGRd, in.gRd) + ": \\gamma_{Rd} = " + F2(gRd) +
+              ". Za tlo s c` > 0 u dreniranim uvjetima kohezija se u (F.2) "
               "zanemaruje (na strani sigurnosti).");
   WriteMemberForces(doc, geo, s);
 }

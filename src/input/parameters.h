@@ -117,7 +117,7 @@ inline constexpr std::array<TParDef, ParamCount> ParDefs{{
     {"phD", "Razdjelna armatura Poz 5, 6, 9 \\O", "mm", 10, 10, pkNumber, ""},           // 82
     // Appended after the first 83 so that older files keep their meaning; shown in its group.
     {"gRd", "Tlo za \\gamma_{Rd} (HRN EN 1998-5, Tabl. F.2)", "", 8, 0, pkChoice,
-     "(srednje) zbijeni pijesak|rahli suhi pijesak|rahli zasićeni pijesak|"
+     "(sr.) zbijeni pijesak|rahli suhi pijesak|rahli zasićeni pijesak|"
      "neosjetljiva glina|osjetljiva glina"}, // 83
 }};
 

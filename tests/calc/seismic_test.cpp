@@ -427,11 +427,11 @@ TEST(SeismicSituation, AnnexFTakesTheForcesOnTheFootingBaseAndTheModelFactor) {
     double gRd, Phi;
     const char *text;
   } classes[] = {
-      {0, 1.0, 3.427749057010487, "\\gamma_{Rd} = 1,00 ((srednje) zbijeni pijesak"},
-      {1, 1.15, 3.8018099432803742, "\\gamma_{Rd} = 1,15 (rahli suhi pijesak"},
-      {2, 1.5, 4.894310874634294, "\\gamma_{Rd} = 1,50 (rahli zasićeni pijesak"},
-      {3, 1.0, 3.427749057010487, "\\gamma_{Rd} = 1,00 (neosjetljiva glina"},
-      {4, 1.15, 3.8018099432803742, "\\gamma_{Rd} = 1,15 (osjetljiva glina"},
+      {0, 1.0, 3.427749057010487, "za tlo (sr.) zbijeni pijesak: \\gamma_{Rd} = 1,00."},
+      {1, 1.15, 3.8018099432803742, "za tlo rahli suhi pijesak: \\gamma_{Rd} = 1,15."},
+      {2, 1.5, 4.894310874634294, "za tlo rahli zasićeni pijesak: \\gamma_{Rd} = 1,50."},
+      {3, 1.0, 3.427749057010487, "za tlo neosjetljiva glina: \\gamma_{Rd} = 1,00."},
+      {4, 1.15, 3.8018099432803742, "za tlo osjetljiva glina: \\gamma_{Rd} = 1,15."},
   };
   for (const auto &k : classes) {
     SCOPED_TRACE(k.soil);

@@ -405,7 +405,7 @@ TEST_F(Cli, VersionAndParameterList) {
                        "1 = nedrenirani (cu)");
   EXPECT_EQ(lines[74], "phS\tZid – stražnje lice Poz 1 fi\tmm\t16\t");
   EXPECT_EQ(lines[83], "phD\tRazdjelna armatura Poz 5, 6, 9 fi\tmm\t10\t");
-  EXPECT_EQ(lines[84], "gRd\tTlo za gammaRd (HRN EN 1998-5, Tabl. F.2)\t\t0\t0 = (srednje) zbijeni "
+  EXPECT_EQ(lines[84], "gRd\tTlo za gammaRd (HRN EN 1998-5, Tabl. F.2)\t\t0\t0 = (sr.) zbijeni "
                        "pijesak | 1 = rahli suhi pijesak | 2 = rahli zasićeni pijesak | "
                        "3 = neosjetljiva glina | 4 = osjetljiva glina");
   // Every key of the list is accepted by --set.
