@@ -26,7 +26,7 @@ std::string DesignText(const TDesignSpace &space, const TDesignPoint &d, const T
        FormatNum(2, prices.concrete) + " €/m3, armatura " + F1(e.quantities.steel) + " kg/m × " +
        FormatNum(2, prices.steel) + " €/kg, oplata " + F2(e.quantities.formwork) + " m2/m × " +
        FormatNum(2, prices.formwork) + " €/m2\n";
-  s += "  Armatura: " + e.bars + "\n";
+  s += "  Armatura: " + e.barsShown + "\n";
   s += "  Promijenjeni parametri:\n";
   bool any = false;
   for (const TFreeParam &f : space.free) {

@@ -15,7 +15,8 @@ struct TEvaluation {
   double etaMax = 0;      // largest utilisation
   std::string governing;  // name and combination of the check with the largest utilisation,
                           // plain text
-  std::string bars;       // the bar choice, plain text
+  std::string bars;       // the bar choice, plain text with decimal points (the CSV table's)
+  std::string barsShown;  // the same with decimal commas, as the program shows numbers
   TQuantities quantities; // per metre run
   double cost = 0;        // €/m
 };
@@ -24,6 +25,6 @@ struct TEvaluation {
 // the record (valid false).
 TEvaluation EvaluateParams(const TParamValues &params, const TPrices &prices);
 
-// "Poz1 fi16/15, Poz2 fi14/17.5, ..." with spacings in cm, decimal point: the bars in use,
-// the key's only when the wall has one.
-std::string BarChoiceText(const TResults &results);
+// "Poz1 fi16/15, Poz2 fi14/17.5, ..." with spacings in cm (shortest form, the given decimal
+// separator): the bars in use, the key's only when the wall has one.
+std::string BarChoiceText(const TResults &results, char decimal = '.');

@@ -57,6 +57,8 @@ TEST(Evaluation, DefaultWallFailsTheSeismicBearing) {
   EXPECT_FALSE(e.allOk);
   EXPECT_NEAR(e.etaMax, 3.428, 0.0005);
   EXPECT_EQ(e.governing, "Nosivost tla (potres), G + AEd + psi2 Q – spektar tipa 2, kv gore");
+  EXPECT_EQ(e.barsShown, "Poz1 fi16/15, Poz2 fi14/17,5, Poz3 fi16/17,5, Poz4 fi10/15, "
+                         "Poz7 fi12/15, Poz8 fi12/20, Poz5/6/9 fi10");
   EXPECT_EQ(e.bars, "Poz1 fi16/15, Poz2 fi14/17.5, Poz3 fi16/17.5, Poz4 fi10/15, Poz7 fi12/15, "
                     "Poz8 fi12/20, Poz5/6/9 fi10");
   EXPECT_NEAR(e.quantities.concrete, 3.14, 1e-12);

@@ -82,7 +82,9 @@ TEST(Optimizer, DefaultSearchDesignsTheFootingForTheSeismicSituation) {
   EXPECT_DOUBLE_EQ(res.heelSec.M, e.heel.M);
   EXPECT_DOUBLE_EQ(res.toeSec.M, e.toe.M);
   for (const TCheck &c : res.checks) {
-    if (c.combo == "Prednja peta" || c.combo == "Stražnja peta") EXPECT_LE(c.eta, 1.0001) << c.name;
+    if (c.combo == "Prednja peta" || c.combo == "Stražnja peta") {
+      EXPECT_LE(c.eta, 1.0001) << c.name;
+    }
   }
 }
 
