@@ -37,7 +37,7 @@ constexpr bool TableIsSound() {
       return false;
     }
   }
-  return choices == 13;
+  return choices == 14;
 }
 static_assert(TableIsSound(), "parameter table is malformed");
 static_assert(GroupNames[10] != nullptr, "eleven editor groups");
@@ -68,7 +68,7 @@ constexpr TNumberedKey NumberedKeys[] = {
     {pnEGd, "EGd"},     {pnEGs, "EGs"},       {pnEQd, "EQd"},       {pnEphi, "Ephi"},
     {pnAuto, "auto"},   {pnPhS, "phS"},       {pnPhF, "phF"},       {pnPhU, "phU"},
     {pnSW, "sW"},       {pnPhT, "phT"},       {pnPhH, "phH"},       {pnSF, "sF"},
-    {pnPhK, "phK"},     {pnSK, "sK"},         {pnPhD, "phD"}};
+    {pnPhK, "phK"},     {pnSK, "sK"},         {pnPhD, "phD"},       {pnGRd, "gRd"}};
 static_assert(std::size(NumberedKeys) == ParamCount);
 
 constexpr bool NumbersNameTheirRows() {

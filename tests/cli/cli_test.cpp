@@ -81,7 +81,7 @@ print(d['params']['h'], d['params']['auto'], d['params']['phS'], len(d['params']
 print('fault' in d, d['allOk'] == all(c['eta'] <= 1.0001 for c in d['checks']))
 )");
   EXPECT_EQ(r.out, "True '' 3.6 4.5 4.5 1.25 True [1, -0.5]\n"
-                   "4 1 16 83\n"
+                   "4 1 16 84\n"
                    "False True\n");
   EXPECT_TRUE(r.status == 0 || r.status == 1) << r.status;
 }

@@ -121,14 +121,14 @@ TEST_F(PzidFile, SavedFileLayout) {
   EXPECT_NE(text.find("\r\nuseKey=1\r\n"), std::string::npos);
   EXPECT_NE(text.find("\r\ncls=2\r\n"), std::string::npos);
   EXPECT_NE(text.find("\r\ndWr=0.67\r\n"), std::string::npos);
-  EXPECT_EQ(text.substr(text.size() - 10), "\r\nphD=10\r\n");
+  EXPECT_EQ(text.substr(text.size() - 18), "\r\nphD=10\r\ngRd=0\r\n");
   size_t lines = 0, lf = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\n') ++lf;
     if (text[i] == '\n' && i > 0 && text[i - 1] == '\r') ++lines;
   }
-  EXPECT_EQ(lines, 84u);
-  EXPECT_EQ(lf, 84u);
+  EXPECT_EQ(lines, 85u);
+  EXPECT_EQ(lf, 85u);
 }
 
 TEST_F(PzidFile, RoundTripKeepsEveryValueToSixDecimals) {
