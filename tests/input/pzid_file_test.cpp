@@ -121,7 +121,7 @@ TEST_F(PzidFile, SavedFileLayout) {
   EXPECT_NE(text.find("\r\nuseKey=1\r\n"), std::string::npos);
   EXPECT_NE(text.find("\r\ncls=2\r\n"), std::string::npos);
   EXPECT_NE(text.find("\r\ndWr=0.67\r\n"), std::string::npos);
-  EXPECT_EQ(text.substr(text.size() - 18), "\r\nphD=10\r\ngRd=0\r\n");
+  EXPECT_EQ(text.substr(text.size() - 17), "\r\nphD=10\r\ngRd=0\r\n");
   size_t lines = 0, lf = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\n') ++lf;
