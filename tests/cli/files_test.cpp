@@ -65,8 +65,36 @@ TEST_F(CliFiles, FailedWriteToStandardOutputIsAFault) {
   EXPECT_EQ(j.status, 3);
   EXPECT_EQ(Slurp(Path("s.pzid")).rfind("; AB konzolni potporni zid - ulazni podaci\r\nh=4\r\n", 0),
             0u);
-  // A reader that stops early ends the program, never with success.
-  const TRun head = Run("--json -", "| head -c 10 >/dev/null");
+  // A reader that has gone before the answer is written ends the program, never with success.
+  const TRun head = Run("--json -", "| true");
   EXPECT_NE(head.status, 0);
   EXPECT_NE(head.status, 1);
+}
+
+TEST_F(CliFiles, OutputsFollowLinksAndKeepDevices) {
+  // A link to the user's file: the file gets the parameters, the link stays.
+  std::ofstream(Path("real.pzid")) << "h=3\n";
+  fs::create_symlink("real.pzid", Path("link.pzid"));
+  EXPECT_EQ(Run("--save " + Quote(Path("link.pzid"))).status, 1);
+  EXPECT_TRUE(fs::is_symlink(Path("link.pzid")));
+  EXPECT_NE(Slurp(Path("real.pzid")).find("\r\nh=4\r\n"), std::string::npos);
+  // A link to standard output as /dev/stdout is one: into a file and into a pipe, the JSON
+  // arrives and the link stays.
+  fs::create_symlink("/proc/self/fd/1", Path("fd1"));
+  for (const std::string &redirect :
+       {">" + Quote(Path("out.json")), "| cat >" + Quote(Path("out.json"))}) {
+    fs::remove(Path("out.json"));
+    const TRun r = Run("--json " + Quote(Path("fd1")) + " --set h=5", redirect);
+    EXPECT_EQ(r.status, 1) << redirect << "\n" << r.err;
+    EXPECT_EQ(Slurp(Path("out.json")).rfind("{\"valid\":true,", 0), 0u) << redirect;
+    EXPECT_TRUE(fs::is_symlink(Path("fd1"))) << redirect;
+  }
+  // A node of the null device made here (only root may): it stays that device.
+  const std::string null = Path("null");
+  if (::mknod(null.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) GTEST_SKIP() << "mknod needs root";
+  const TRun n = Run("--json " + Quote(null) + " --save " + Quote(null) + " --ifc " + Quote(null));
+  EXPECT_EQ(n.status, 1) << n.err;
+  EXPECT_TRUE(fs::is_character_file(fs::symlink_status(null)));
+  for (const auto &entry : fs::directory_iterator(scratch_.Dir()))
+    EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
 }
