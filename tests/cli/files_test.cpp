@@ -98,3 +98,30 @@ TEST_F(CliFiles, OutputsFollowLinksAndKeepDevices) {
   for (const auto &entry : fs::directory_iterator(scratch_.Dir()))
     EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
 }
+
+TEST_F(CliFiles, OutputThatWouldReplaceAnInputIsAUsageError) {
+  for (const char *name : {"w1.pzid", "w2.pzid", "zid.txt"})
+    std::ofstream(Path(name)) << "h=4\n";
+  const std::string w1 = Quote(Path("w1.pzid")), w2 = Quote(Path("w2.pzid")),
+                    txt = Quote(Path("zid.txt"));
+  struct TCase {
+    std::string args, message;
+  } cases[] = {
+      {"--batch --csv " + w1 + " " + w2,
+       "--csv \"" + Path("w1.pzid") + "\": a .pzid path is a parameter file"},
+      {w1 + " --json " + w2, "--json \"" + Path("w2.pzid") + "\": a .pzid path"},
+      {w1 + " --ifc " + Quote(Path("w3.PZID")), "--ifc \"" + Path("w3.PZID") + "\": a .pzid"},
+      {w1 + " --rtf " + Quote(Path("nova.pzid")), "--rtf \"" + Path("nova.pzid") + "\": a .pzid"},
+      {txt + " --dxf " + txt, "--dxf \"" + Path("zid.txt") + "\": names the input file"},
+      {txt + " --json " + Quote(scratch_.Dir().string() + "/./zid.txt"), "names the input file"},
+      {"--batch " + w1 + " " + txt + " --csv " + txt, "--csv \"" + Path("zid.txt") + "\": names"},
+  };
+  for (const TCase &c : cases)
+    ExpectUsageError(Run(c.args), c.args, c.message);
+  for (const char *name : {"w1.pzid", "w2.pzid", "zid.txt"})
+    EXPECT_EQ(Slurp(Path(name)), "h=4\n") << name;
+  EXPECT_FALSE(fs::exists(Path("w3.PZID")));
+  // --save may write over its own input, as the window's Save does.
+  EXPECT_EQ(Run(w1 + " --set h=5 --save " + w1).status, 1);
+  EXPECT_NE(Slurp(Path("w1.pzid")).find("\r\nh=5\r\n"), std::string::npos);
+}
