@@ -326,3 +326,49 @@ TEST_F(PzidFile, FailedSaveKeepsThePreviousFile) {
     ++files;
   EXPECT_EQ(files, 2u); // no temporary file left behind
 }
+
+TEST_F(PzidFile, Utf16ReadsAsItsUtf8Twin) {
+  // A file as a Windows editor saves it in "Unicode", with Croatian letters in the comment and
+  // one character beyond the basic plane; keys of every length, values with a comma. Without
+  // the byte-order mark only text of Latin letters is known by its NULs.
+  const std::u16string lines = u"h=4,5\r\nL=12\r\ntTop=0.3\r\nb1=1.2\r\nphS=20\r\nkType=1\r\n";
+  const std::string utf8Lines = "h=4,5\r\nL=12\r\ntTop=0.3\r\nb1=1.2\r\nphS=20\r\nkType=1\r\n";
+  const auto encode = [](const std::u16string &text, bool big, bool mark) {
+    std::string bytes = mark ? (big ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (const char16_t c : text) {
+      const char hi = static_cast<char>(c >> 8), lo = static_cast<char>(c & 0xFF);
+      bytes += big ? std::string{hi, lo} : std::string{lo, hi};
+    }
+    return bytes;
+  };
+  TParamValues expected = Defaults();
+  for (const auto &[key, value] :
+       {std::pair{0, 4.5}, {3, 12.0}, {1, 0.3}, {4, 1.2}, {73, 20.0}, {39, 1.0}})
+    expected[key] = value;
+  struct TCase {
+    std::u16string text;
+    std::string utf8;
+    bool big, mark;
+  } cases[] = {
+      {u"; Potporni zid – čšžćđ 🧱\r\n" + lines,
+       "; Potporni zid – čšžćđ 🧱\r\n" + utf8Lines, false, true},
+      {u"; Potporni zid – čšžćđ 🧱\r\n" + lines,
+       "; Potporni zid – čšžćđ 🧱\r\n" + utf8Lines, true, true},
+      {u"; Potporni zid\r\n" + lines, "; Potporni zid\r\n" + utf8Lines, false, false},
+      {u"; Potporni zid\r\n" + lines, "; Potporni zid\r\n" + utf8Lines, true, false},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(std::string(c.big ? "big" : "little") + (c.mark ? " endian, marked" : " endian"));
+    ASSERT_EQ(Load(c.utf8), expected);
+    const std::string bytes = encode(c.text, c.big, c.mark);
+    EXPECT_EQ(TextOfFile(bytes), c.utf8);
+    EXPECT_EQ(Load(bytes), expected);
+    TParamValues v;
+    EXPECT_EQ(ParamsFromText(v, bytes), 6);
+  }
+  // UTF-8 and Windows-1250 stay as they are; a UTF-16 text without a parameter line stays no
+  // parameter file.
+  EXPECT_EQ(TextOfFile("; \x9A\xE8\r\nh=4"), "; \x9A\xE8\r\nh=4");
+  TParamValues v;
+  EXPECT_EQ(ParamsFromText(v, std::string("\xFF\xFE;\0 \0z\0i\0d\0", 12)), 0);
+}
