@@ -279,25 +279,35 @@ void WriteFilesTogether(const std::vector<TFileBytes> &files) {
 }
 
 std::string ReadWholeFile(const std::string &path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without blocking: a FIFO would otherwise wait for a writer that never comes. Only a
+  // regular file is read, and only one of a sensible size: a device such as /dev/zero has no
+  // end.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) throw TFault("Datoteka \"" + path + "\" se ne može otvoriti: " + Reason() + ".");
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  const auto fail = [&](const std::string &why) {
     ::close(fd);
-    throw TFault("Datoteka \"" + path + "\" se ne može pročitati: to je mapa.");
-  }
+    throw TFault("Datoteka \"" + path + "\" se ne može pročitati: " + why + ".");
+  };
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) fail(Reason());
+  if (S_ISDIR(st.st_mode)) fail("to je mapa");
+  if (!S_ISREG(st.st_mode)) fail("nije obična datoteka");
+  const auto tooLarge = "veća je od " + std::to_string(MaxReadBytes >> 20) + " MB";
+  if (static_cast<unsigned long long>(st.st_size) > MaxReadBytes) fail(tooLarge);
+  // A file on a slow device would answer "try again" to a non-blocking read.
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   std::string out;
   char buf[65536];
   for (;;) {
     ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
-      std::string why = Reason();
-      ::close(fd);
-      throw TFault("Datoteka \"" + path + "\" se ne može pročitati: " + why + ".");
+      fail(Reason());
     }
     if (n == 0) break;
     out.append(buf, static_cast<size_t>(n));
+    // The file may grow while it is read.
+    if (out.size() > MaxReadBytes) fail(tooLarge);
   }
   ::close(fd);
   return out;

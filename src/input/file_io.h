@@ -27,7 +27,12 @@ struct TFileBytes {
 // fails) none.
 void WriteFilesTogether(const std::vector<TFileBytes> &files);
 
-// Reads the whole file; throws TFault naming the path when it cannot be read.
+// The largest file ReadWholeFile reads (a parameter file is under 4 kB).
+constexpr unsigned long long MaxReadBytes = 64ull << 20;
+
+// Reads the whole file; throws TFault naming the path when it cannot be read, when it is no
+// regular file ("nije obična datoteka": a FIFO, a device; answered at once, never waited on)
+// and when it holds more than MaxReadBytes.
 std::string ReadWholeFile(const std::string &path);
 
 // The reason of a failed system call (an errno value) in Croatian, like every message of the

@@ -125,3 +125,26 @@ TEST_F(CliFiles, OutputThatWouldReplaceAnInputIsAUsageError) {
   EXPECT_EQ(Run(w1 + " --set h=5 --save " + w1).status, 1);
   EXPECT_NE(Slurp(Path("w1.pzid")).find("\r\nh=5\r\n"), std::string::npos);
 }
+
+TEST_F(CliFiles, OnlyRegularFilesAreRead) {
+  // A FIFO without a writer and an endless device are answered at once, alone and in a batch;
+  // a parameter file beside them is still computed.
+  const std::string fifo = Path("cijev.pzid");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::ofstream(Path("w.pzid")) << "h=4\n";
+  for (const std::string &input : {fifo, std::string("/dev/zero")}) {
+    const std::string reason =
+        "Datoteka \"" + input + "\" se ne može pročitati: nije obična datoteka.";
+    const auto start = std::chrono::steady_clock::now();
+    const TRun alone = Run(Quote(input));
+    EXPECT_EQ(alone.status, 3) << input;
+    EXPECT_EQ(alone.err, "talvoren-cli: " + reason + "\n");
+    const TRun batch = Run("--batch " + Quote(Path("w.pzid")) + " " + Quote(input) + " --csv -");
+    EXPECT_EQ(batch.status, 3) << input;
+    EXPECT_NE(batch.out.find("pročitati: nije obična datoteka.\"\r\n"), std::string::npos)
+        << batch.out;
+    EXPECT_NE(batch.out.find("w.pzid,1,"), std::string::npos) << batch.out;
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5.0)
+        << input;
+  }
+}

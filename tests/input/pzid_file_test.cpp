@@ -244,18 +244,29 @@ TEST_F(PzidFile, HostileContents) {
 
 TEST_F(PzidFile, HugeFilesReadInLinearTime) {
   const auto start = std::chrono::steady_clock::now();
-  // 100 MB of NUL bytes (a sparse file, quick to make), then one assignment.
+  // 60 MB of NUL bytes (a sparse file, quick to make), then one assignment.
   const std::string nul = (dir_ / "nul.pzid").string();
   {
     std::ofstream out(nul, std::ios::binary);
-    out.seekp((100 << 20) - 1);
+    out.seekp((60 << 20) - 1);
     out.put('\0');
     out << "\nh=5\r\n";
   }
-  ASSERT_GT(fs::file_size(nul), 100u << 20);
+  ASSERT_GT(fs::file_size(nul), 60u << 20);
   TParamValues v;
   LoadParams(v, nul);
   EXPECT_EQ(v[0], 5);
+  // One byte over 64 MB is refused before it is read, and the values stay.
+  fs::resize_file(nul, (64u << 20) + 1);
+  v[0] = 7;
+  try {
+    LoadParams(v, nul);
+    ADD_FAILURE() << "a file over 64 MB was read";
+  } catch (const TFault &f) {
+    EXPECT_EQ(std::string(f.what()),
+              "Datoteka \"" + nul + "\" se ne može pročitati: veća je od 64 MB.");
+  }
+  EXPECT_EQ(v[0], 7);
   // Ten million lines of one character each.
   std::string lines(20u << 20, '\n');
   for (size_t i = 0; i < lines.size(); i += 2)
