@@ -148,3 +148,43 @@ TEST_F(CliFiles, OnlyRegularFilesAreRead) {
         << input;
   }
 }
+
+TEST_F(CliFiles, ReportPageAndPicturesReplacedTogether) {
+  // A read-only page beside the pictures of an earlier run: nothing of the folder changes.
+  const std::string dir = Path("izvjestaj");
+  fs::create_directories(dir);
+  for (const char *name : {"proracun.html", "fig_1_1.bmp", "fig_1_8.bmp"})
+    std::ofstream(dir + "/" + name) << "staro";
+  fs::permissions(dir + "/proracun.html", fs::perms::owner_read);
+  const TRun r = Run("--html " + Quote(dir));
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.err, "talvoren-cli: Datoteka \"" + dir +
+                       "/proracun.html\" se ne može zapisati: zaštićena je od pisanja.\n");
+  int files = 0;
+  for (const auto &entry : fs::directory_iterator(dir)) {
+    EXPECT_EQ(Slurp(entry.path()), "staro") << entry.path();
+    ++files;
+  }
+  EXPECT_EQ(files, 3);
+  // Writable again, the page and its eight pictures come together.
+  fs::permissions(dir + "/proracun.html", fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(Run("--html " + Quote(dir)).status, 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 9);
+  EXPECT_NE(Slurp(dir + "/fig_1_1.bmp"), "staro");
+
+  // On a full disk (a small tmpfs, where this process may mount one) the folders this run made
+  // go again.
+  const std::string disk = Path("disk");
+  fs::create_directories(disk);
+  if (std::system(("mount -t tmpfs -o size=256k tmpfs " + Quote(disk) + " 2>/dev/null").c_str()) !=
+      0)
+    GTEST_SKIP() << "cannot mount a small tmpfs here (needs root outside a restricted container)";
+  struct TUnmount {
+    std::string at;
+    ~TUnmount() { std::system(("umount " + Quote(at)).c_str()); }
+  } unmount{disk};
+  const TRun full = Run("--html " + Quote(disk + "/novi/izvjestaj"));
+  EXPECT_EQ(full.status, 3);
+  EXPECT_NE(full.err.find("na disku nema mjesta"), std::string::npos) << full.err;
+  EXPECT_EQ(std::distance(fs::directory_iterator(disk), {}), 0);
+}
