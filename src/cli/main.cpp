@@ -2,6 +2,7 @@
 #include "cli/batch_command.h"
 #include "cli/cli_options.h"
 #include "cli/exit_status.h"
+#include "cli/interrupt.h"
 #include "cli/json_writer.h"
 #include "cli/optimize_command.h"
 #include "cli/parameter_list.h"
@@ -162,6 +163,7 @@ bool StandardOutputWritten() {
 
 int main(int argc, char **argv) {
   GuardStandardStreams();
+  ExitOnInterrupt();
   TCliOptions options;
   try {
     options = ParseCliOptions(std::vector<std::string>(argv + 1, argv + argc));

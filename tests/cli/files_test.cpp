@@ -5,13 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <spawn.h>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -187,4 +192,45 @@ TEST_F(CliFiles, ReportPageAndPicturesReplacedTogether) {
   EXPECT_EQ(full.status, 3);
   EXPECT_NE(full.err.find("na disku nema mjesta"), std::string::npos) << full.err;
   EXPECT_EQ(std::distance(fs::directory_iterator(disk), {}), 0);
+}
+
+TEST_F(CliFiles, InterruptedWriteLeavesNoTemporaryFile) {
+  // A model of 16 MB (a wall of 1000 m), ended by each signal at times spread over its
+  // computation and its writing: the run ends with 128 + the signal, no temporary file stays
+  // beside the target, and a target that is there is complete.
+  const std::string ifc = Path("zid.ifc");
+  int interrupted = 0, tries = 0;
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+    for (int ms = 100; ms <= 700; ms += 100) {
+      fs::remove(ifc);
+      ++tries;
+      posix_spawn_file_actions_t actions;
+      posix_spawn_file_actions_init(&actions);
+      posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+      posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+      posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+      std::vector<std::string> args = {TALVOREN_CLI, "--set", "L=1000", "--ifc", ifc};
+      std::vector<char *> argv;
+      for (std::string &a : args)
+        argv.push_back(a.data());
+      argv.push_back(nullptr);
+      pid_t pid = 0;
+      ASSERT_EQ(::posix_spawn(&pid, TALVOREN_CLI, &actions, nullptr, argv.data(), environ), 0);
+      posix_spawn_file_actions_destroy(&actions);
+      std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+      ::kill(pid, signal);
+      int status = 0;
+      ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+      ASSERT_TRUE(WIFEXITED(status)) << "signal " << signal << " after " << ms << " ms";
+      const int code = WEXITSTATUS(status);
+      EXPECT_TRUE(code == 128 + signal || code == 1) << code;
+      interrupted += code == 128 + signal;
+      for (const auto &entry : fs::directory_iterator(scratch_.Dir()))
+        EXPECT_EQ(entry.path().filename().string().find("zid.ifc.tmp"), std::string::npos)
+            << "signal " << signal << " after " << ms << " ms";
+      if (fs::exists(ifc)) {
+        EXPECT_TRUE(Slurp(ifc).ends_with("END-ISO-10303-21;\r\n")) << ms;
+      }
+    }
+  EXPECT_GT(interrupted, 0) << "no run was interrupted in " << tries << " tries";
 }
