@@ -15,7 +15,7 @@ TEST(Parameters, KeysInTableOrder) {
                   "cnom wmax crp exp drn gF phiF cF cuF usePas etaP useDa gB phiB cB dV dWr OCR "
                   "kType kappa kTypeS kappaS qG qQ Vg Hg Vq Hq psi2 eq agR gI gt r kvUse EMphi "
                   "EMcu A1G A1Gf A1Q A2G A2Gf A2Q M2phi M2c M2cu R3 EGd EGs EQd Ephi auto phS phF "
-                  "phU sW phT phH sF phK sK phD ");
+                  "phU sW phT phH sF phK sK phD gRd ");
 }
 
 TEST(Parameters, MarkupTextsStoredVerbatim) {
@@ -80,7 +80,7 @@ TEST(Parameters, ChoiceCountAndText) {
     EXPECT_EQ(d, static_cast<int>(d)) << ParDefs[i].key;
     EXPECT_NE(ChoiceText(i, static_cast<int>(d)), "") << ParDefs[i].key;
   }
-  EXPECT_EQ(choices, 13);
+  EXPECT_EQ(choices, 14);
 }
 
 TEST(Parameters, LoadDefaults) {
