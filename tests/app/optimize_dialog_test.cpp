@@ -81,14 +81,14 @@ void TOptimizeDialogTest::ListsTheDefaultFreeGeometryAndThePrices() {
   QCOMPARE(d.PriceFields[0]->text(), QString("150"));
   QCOMPARE(d.PriceFields[1]->text(), QString("1,5"));
   QCOMPARE(d.PriceFields[2]->text(), QString("35"));
-  // The other 72 parameters can be added; an added one leaves the list.
-  QCOMPARE(d.AddChoice->count(), 72);
+  // The other 73 parameters can be added; an added one leaves the list.
+  QCOMPARE(d.AddChoice->count(), 73);
   d.AddChoice->setCurrentIndex(d.AddChoice->findData(FindParam("cls")));
   d.AddButton->click();
   QCOMPARE(d.FreeTable->rowCount(), 12);
   QCOMPARE(d.FreeTable->item(11, TOptimizeDialog::colMin)->text(), QString("2"));
   QCOMPARE(d.FreeTable->item(11, TOptimizeDialog::colStep)->text(), QString("1"));
-  QCOMPARE(d.AddChoice->count(), 71);
+  QCOMPARE(d.AddChoice->count(), 72);
   QVERIFY(!d.CancelButton->isEnabled());
   QVERIFY(!d.ApplyButton->isEnabled());
 }
