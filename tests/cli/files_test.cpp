@@ -221,6 +221,12 @@ TEST_F(CliFiles, InterruptedWriteLeavesNoTemporaryFile) {
       ::kill(pid, signal);
       int status = 0;
       ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+      // On a busy machine the signal may come while the libraries are still being loaded,
+      // before main installs its handlers: then it ends the run before any file is opened.
+      if (WIFSIGNALED(status) && WTERMSIG(status) == signal) {
+        EXPECT_FALSE(fs::exists(ifc));
+        continue;
+      }
       ASSERT_TRUE(WIFEXITED(status)) << "signal " << signal << " after " << ms << " ms";
       const int code = WEXITSTATUS(status);
       EXPECT_TRUE(code == 128 + signal || code == 1) << code;
