@@ -5,8 +5,12 @@
 #include "doc/format.h"
 #include "doc/markup.h"
 
+#include "input/pzid_file.h"
+
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -115,8 +119,45 @@ std::string ValidateChoices(const TParamValues &values) {
   return Trimmed(msg);
 }
 
+std::string ValidateRanges(const TParamValues &values) {
+  std::string msg;
+  const auto number = [](double x) {
+    std::string text = FileNumber(x);
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+  };
+  for (int i = 0; i < ParamCount; ++i) {
+    const TParDef &d = ParDefs[i];
+    // A NaN is no value that a file or the editor gives; the calculation reports it as an
+    // arithmetic fault.
+    if (d.kind != pkNumber || d.range.ruled || std::isnan(values[i]) || InRange(d.range, values[i]))
+      continue;
+    const TParRange &r = d.range;
+    std::string condition;
+    if (std::isfinite(r.lo)) condition = number(r.lo) + (r.loOpen ? " < " : " <= ");
+    condition += d.key;
+    if (std::isfinite(r.hi)) condition += (r.hiOpen ? " < " : " <= ") + number(r.hi);
+    if (!std::isfinite(r.lo) || !std::isfinite(r.hi)) {
+      // One bound only: "qQ >= 0" reads better than "0 <= qQ".
+      condition =
+          std::string(d.key) + (std::isfinite(r.lo) ? (r.loOpen ? " > " : " >= ") + number(r.lo)
+                                                    : (r.hiOpen ? " < " : " <= ") + number(r.hi));
+    }
+    const std::string unit = MarkupToPlain(d.unit);
+    if (unit == "°")
+      condition += unit;
+    else if (!unit.empty() && unit != "–")
+      condition += " " + unit;
+    msg += "Parametar " + std::string(d.key) + " (" + MarkupToPlain(d.label) + ") mora biti " +
+           condition + ". ";
+  }
+  return Trimmed(msg);
+}
+
 std::string ValidateParams(const TParamValues &values, const TWallInput &in, const TGeo &geo) {
-  const std::string rules = ValidateInput(in, geo), choices = ValidateChoices(values);
-  if (rules.empty() || choices.empty()) return rules + choices;
-  return rules + " " + choices;
+  std::string msg;
+  for (const std::string &part :
+       {ValidateInput(in, geo), ValidateRanges(values), ValidateChoices(values)})
+    if (!part.empty()) msg += (msg.empty() ? "" : " ") + part;
+  return msg;
 }

@@ -22,5 +22,10 @@ std::string ValidateInput(const TWallInput &in, const TGeo &geo);
 // some other option without a word).
 std::string ValidateChoices(const TParamValues &values);
 
-// The whole check before a recomputation: the rules of ValidateInput, then the choices.
+// Empty when every number parameter whose range is not ruled (see TParRange) lies in it;
+// otherwise one Croatian message per parameter outside its range, naming it and the range.
+std::string ValidateRanges(const TParamValues &values);
+
+// The whole check before a recomputation: the rules of ValidateInput, the ranges, then the
+// choices.
 std::string ValidateParams(const TParamValues &values, const TWallInput &in, const TGeo &geo);

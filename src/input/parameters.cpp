@@ -2,6 +2,9 @@
 // and option list; and the four operations on a parameter set.
 #include "input/parameters.h"
 
+#include "input/pzid_file.h"
+
+#include <cmath>
 #include <iterator>
 
 namespace {
@@ -20,7 +23,8 @@ constexpr bool SameText(const char *a, const char *b) {
 }
 
 // Every row filled, keys non-empty and unique ignoring case (FindParam relies on it), groups
-// in range, choices with options and a default inside them, numbers without options.
+// in range, choices with options and a default inside them and no range, numbers without
+// options and with a default inside their range.
 constexpr bool TableIsSound() {
   int choices = 0;
   for (int i = 0; i < ParamCount; ++i) {
@@ -31,9 +35,10 @@ constexpr bool TableIsSound() {
       if (SameKeyIgnoringCase(d.key, ParDefs[j].key)) return false;
     if (d.kind == pkChoice) {
       ++choices;
+      if (d.range.lo != AnyValue.lo || d.range.hi != AnyValue.hi || d.range.ruled) return false;
       if (*d.unit || ChoiceCount(i) < 2) return false;
       if (d.defaultValue < 0 || d.defaultValue >= ChoiceCount(i)) return false;
-    } else if (*d.options) {
+    } else if (*d.options || !(d.range.lo <= d.range.hi) || !InRange(d.range, d.defaultValue)) {
       return false;
     }
   }
@@ -113,4 +118,14 @@ bool IsOptionIndex(int i, double x) {
   const int count = ChoiceCount(i);
   if (!(x >= 0 && x < count)) return false;
   return x == static_cast<double>(static_cast<int>(x));
+}
+
+std::string RangeText(int i) {
+  if (i < 0 || i >= ParamCount || ParDefs[i].kind != pkNumber) return {};
+  const TParRange &r = ParDefs[i].range;
+  if (std::isinf(r.lo) && std::isinf(r.hi)) return {};
+  const auto bound = [](double x) { return std::isinf(x) ? std::string("∞") : FileNumber(x); };
+  return std::string(r.loOpen || std::isinf(r.lo) ? "(" : "[") +
+         (std::isinf(r.lo) ? "-∞" : bound(r.lo)) + ", " + bound(r.hi) +
+         (r.hiOpen || std::isinf(r.hi) ? ")" : "]");
 }

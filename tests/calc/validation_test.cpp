@@ -231,3 +231,48 @@ TEST(Validation, ParameterSetCheckJoinsRulesThenChoices) {
   v[FindParam("eq")] = 1;
   EXPECT_EQ(check(), "");
 }
+
+TEST(Validation, NumbersOutsideTheirPhysicalRange) {
+  // Loads and accelerations below zero, factors at or below zero, angles at 90°, ratios beyond
+  // their meaning: one message per parameter, in table order; the bounds themselves pass. A
+  // range with a rule of its own keeps its own message, and a NaN is left to the calculation.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::pair<std::vector<std::pair<const char *, double>>, std::string> cases[] = {
+      {{{"qQ", 0}, {"qG", 0}, {"crp", 0}, {"crp", 10}, {"dWr", 1}, {"OCR", 1}, {"agR", 0}}, ""},
+      {{{"A1Gf", 0}, {"EGs", 0}, {"Ephi", 0}, {"Hg", -10}, {"EQd", -1}, {"cuF", nan}}, ""},
+      {{{"qQ", -10}},
+       "Parametar qQ (Promjenjivo površinsko opterećenje qQ,k) mora biti qQ >= 0 kPa."},
+      {{{"crp", -1}}, "Parametar crp (Koeficijent puzanja phi(inf,t0)) mora biti 0 <= crp <= 10."},
+      {{{"phiB", 90}, {"beta", 0}},
+       "Parametar phiB (Kut trenja zasipa phi'k) mora biti 0 <= phiB < 90°."},
+      {{{"dV", -90}},
+       "Parametar dV (Kut trenja na fiktivnoj ravnini deltav) mora biti -90 < dV < 90°."},
+      {{{"agR", -0.16}, {"gI", -1}},
+       "Parametar agR (Referentno ubrzanje agR (T = 475 god.)) mora biti 0 <= agR <= 2 g. "
+       "Parametar gI (Faktor važnosti gammaI) mora biti gI > 0."},
+      {{{"A1Q", -1.5}, {"gc", 0}, {"qG", -1}, {"OCR", 0.5}},
+       "Parametar gc (Zapreminska težina AB gammac) mora biti gc > 0 kN/m3. "
+       "Parametar OCR (OCR (za K0)) mora biti OCR >= 1. "
+       "Parametar qG (Stalno površinsko opterećenje qG,k) mora biti qG >= 0 kPa. "
+       "Parametar A1Q (A1: gammaQ) mora biti A1Q > 0."},
+      {{{"gms", -1}, {"psi2", 2}}, ""}, // ruled: their own messages in ValidateInput
+  };
+  for (const auto &[changes, expected] : cases) {
+    TParamValues v;
+    LoadDefaults(v);
+    for (const auto &[key, value] : changes)
+      v[FindParam(key)] = value;
+    EXPECT_EQ(ValidateRanges(v), expected) << changes[0].first;
+  }
+  // Joined after the rules and before the choices.
+  TParamValues v;
+  LoadDefaults(v);
+  v[FindParam("L")] = 0;
+  v[FindParam("wmax")] = 0;
+  v[FindParam("eq")] = 7;
+  const TWallInput in = BuildWallInput(v);
+  EXPECT_EQ(ValidateParams(v, in, BuildGeo(in)),
+            R15 + " Parametar wmax (Dopuštena širina pukotine wmax) mora biti wmax > 0 mm. " +
+                "Parametar eq (Potresna proračunska situacija) mora imati jednu od ponuđenih "
+                "vrijednosti 0 ili 1.");
+}

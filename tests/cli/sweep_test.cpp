@@ -329,6 +329,8 @@ TEST(PlausibleWallSweep, EveryWallEndsSoundly) {
               "slowest %.3f s\n",
               walls, c.satisfied, c.failing, c.invalid, c.faulted, c.slowest);
   EXPECT_EQ(c.satisfied + c.failing + c.invalid + c.faulted, walls);
+  // A plausible wall is computed, or refused by the validation: never an arithmetic fault.
+  EXPECT_EQ(c.faulted, 0);
   for (const std::string &problem : c.problems)
     ADD_FAILURE() << problem;
   EXPECT_GT(c.satisfied, walls / 50);
