@@ -160,8 +160,9 @@ inline constexpr std::array<TParDef, ParamCount> ParDefs{{
      0,
      pkChoice,
      "aktivni (Ka)|mirovanje (K0)|povećani aktivni",
-     {}},                                                                                    // 39
-    {"kappa", "Faktor povećanja \\kappa (stabilnost)", "–", 6, 0.5, pkNumber, "", AnyValue}, // 40
+     {}}, // 39
+    {"kappa", "Faktor povećanja \\kappa (stabilnost)", "–", 6, 0.5, pkNumber, "",
+     Closed(0, 1)}, // 40
     {"kTypeS",
      "Tlak tla za dimenzioniranje armature",
      "",
@@ -169,8 +170,9 @@ inline constexpr std::array<TParDef, ParamCount> ParDefs{{
      1,
      pkChoice,
      "aktivni (Ka)|mirovanje (K0)|povećani aktivni",
-     {}},                                                                                   // 41
-    {"kappaS", "Faktor povećanja \\kappa (armatura)", "–", 6, 0.5, pkNumber, "", AnyValue}, // 42
+     {}}, // 41
+    {"kappaS", "Faktor povećanja \\kappa (armatura)", "–", 6, 0.5, pkNumber, "",
+     Closed(0, 1)},                                                                         // 42
     {"qG", "Stalno površinsko opterećenje q_{G,k}", "kPa", 7, 0, pkNumber, "", AtLeast(0)}, // 43
     {"qQ", "Promjenjivo površinsko opterećenje q_{Q,k}", "kPa", 7, 10, pkNumber, "",
      AtLeast(0)},                                                                             // 44
@@ -191,20 +193,20 @@ inline constexpr std::array<TParDef, ParamCount> ParDefs{{
     {"EMphi", "\\gamma_{\\phi`} u potresu", "–", 8, 1.25, pkNumber, "", Above(0)},          // 56
     {"EMcu", "\\gamma_{cu} u potresu", "–", 8, 1.4, pkNumber, "", Above(0)},                // 57
     {"A1G", "A1: \\gamma_G (nepovoljno)", "–", 9, 1.35, pkNumber, "", Ruled(Above(0))},     // 58
-    {"A1Gf", "A1: \\gamma_{G,fav} (povoljno)", "–", 9, 1, pkNumber, "", AtLeast(0)},        // 59
+    {"A1Gf", "A1: \\gamma_{G,fav} (povoljno)", "–", 9, 1, pkNumber, "", Above(0)},          // 59
     {"A1Q", "A1: \\gamma_Q", "–", 9, 1.5, pkNumber, "", Above(0)},                          // 60
     {"A2G", "A2: \\gamma_G (nepovoljno)", "–", 9, 1, pkNumber, "", Ruled(Above(0))},        // 61
-    {"A2Gf", "A2: \\gamma_{G,fav} (povoljno)", "–", 9, 1, pkNumber, "", AtLeast(0)},        // 62
+    {"A2Gf", "A2: \\gamma_{G,fav} (povoljno)", "–", 9, 1, pkNumber, "", Above(0)},          // 62
     {"A2Q", "A2: \\gamma_Q", "–", 9, 1.3, pkNumber, "", Above(0)},                          // 63
     {"M2phi", "M2: \\gamma_{\\phi`}", "–", 9, 1.25, pkNumber, "", Ruled(Above(0))},         // 64
     {"M2c", "M2: \\gamma_{c`}", "–", 9, 1.25, pkNumber, "", Ruled(Above(0))},               // 65
     {"M2cu", "M2: \\gamma_{cu}", "–", 9, 1.4, pkNumber, "", Ruled(Above(0))},               // 66
     {"R3", "R3: \\gamma_R (nosivost, klizanje, otpor tla)", "–", 9, 1, pkNumber, "",
      Ruled(Above(0))},                                                                    // 67
-    {"EGd", "EQU: \\gamma_{G,dst}", "–", 9, 1.1, pkNumber, "", AnyValue},                 // 68
-    {"EGs", "EQU: \\gamma_{G,stb}", "–", 9, 0.9, pkNumber, "", AtLeast(0)},               // 69
-    {"EQd", "EQU: \\gamma_{Q,dst}", "–", 9, 1.5, pkNumber, "", AnyValue},                 // 70
-    {"Ephi", "EQU: \\gamma_{\\phi`}", "–", 9, 1.25, pkNumber, "", AtLeast(0)},            // 71
+    {"EGd", "EQU: \\gamma_{G,dst}", "–", 9, 1.1, pkNumber, "", Above(0)},                 // 68
+    {"EGs", "EQU: \\gamma_{G,stb}", "–", 9, 0.9, pkNumber, "", Above(0)},                 // 69
+    {"EQd", "EQU: \\gamma_{Q,dst}", "–", 9, 1.5, pkNumber, "", Above(0)},                 // 70
+    {"Ephi", "EQU: \\gamma_{\\phi`}", "–", 9, 1.25, pkNumber, "", Above(0)},              // 71
     {"auto", "Automatski izbor armature", "", 10, 1, pkChoice, "ne (ručni unos)|da", {}}, // 72
     {"phS", "Zid – stražnje lice Poz 1 \\O", "mm", 10, 16, pkNumber, "",
      Ruled(Closed(8, 28))},                                                                    // 73

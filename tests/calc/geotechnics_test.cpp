@@ -252,16 +252,17 @@ TEST(Geotechnics, SwitchesThroughTheDriver) {
 
 namespace {
 
-TEST(Geotechnics, NegativePressureCoefficientAbortsTheRecomputation) {
-  // kappa is not validated: K = Ka + kappa (K0 - Ka) < 0 has no root and must not pass as
-  // "no earth pressure".
+TEST(Geotechnics, IncreaseFactorOutsideZeroToOneIsRefused) {
+  // K = Ka + kappa (K0 - Ka) lies between the active and the at-rest pressure only for kappa in
+  // 0..1; kappa = -5 would give K < 0 and must never pass as "no earth pressure".
   TParamValues params;
   LoadDefaults(params);
   params[FindParam("kType")] = 2;
   params[FindParam("kappa")] = -5;
   TResults res;
-  EXPECT_THROW(ComputeAll(params, nullptr, res), TFault);
+  EXPECT_NO_THROW(ComputeAll(params, nullptr, res));
   EXPECT_FALSE(res.valid);
+  EXPECT_NE(res.error.find("Parametar kappa"), std::string::npos) << res.error;
 }
 
 } // namespace

@@ -239,7 +239,14 @@ TEST(Validation, NumbersOutsideTheirPhysicalRange) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const std::pair<std::vector<std::pair<const char *, double>>, std::string> cases[] = {
       {{{"qQ", 0}, {"qG", 0}, {"crp", 0}, {"crp", 10}, {"dWr", 1}, {"OCR", 1}, {"agR", 0}}, ""},
-      {{{"A1Gf", 0}, {"EGs", 0}, {"Ephi", 0}, {"Hg", -10}, {"EQd", -1}, {"cuF", nan}}, ""},
+      {{{"Hg", -10}, {"Hq", -4}, {"cuF", nan}, {"kappa", 0}, {"kappaS", 1}}, ""},
+      {{{"A1Gf", 0}, {"EGs", 0}, {"Ephi", 0}, {"EQd", -1}},
+       "Parametar A1Gf (A1: gammaG,fav (povoljno)) mora biti A1Gf > 0. Parametar EGs (EQU: "
+       "gammaG,stb) mora biti EGs > 0. Parametar EQd (EQU: gammaQ,dst) mora biti EQd > 0. "
+       "Parametar Ephi (EQU: gammaphi') mora biti Ephi > 0."},
+      {{{"kappa", -5}, {"kappaS", 1.01}},
+       "Parametar kappa (Faktor povećanja kappa (stabilnost)) mora biti 0 <= kappa <= 1. "
+       "Parametar kappaS (Faktor povećanja kappa (armatura)) mora biti 0 <= kappaS <= 1."},
       {{{"qQ", -10}},
        "Parametar qQ (Promjenjivo površinsko opterećenje qQ,k) mora biti qQ >= 0 kPa."},
       {{{"crp", -1}}, "Parametar crp (Koeficijent puzanja phi(inf,t0)) mora biti 0 <= crp <= 10."},

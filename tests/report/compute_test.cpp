@@ -192,10 +192,10 @@ TEST(ComputeAll, EnteredBarsAreCopiedInMillimetres) {
 
 TEST(ComputeAll, ArithmeticFaultAbortsCleanly) {
   // Each input passes the validation rules but cannot be computed: a top load that overflows
-  // the resultant, a unit weight that overflows the weight of the wall in the first pass, and a
-  // zero EQU factor on the friction angle that divides by zero; and values that are no numbers
-  // or infinite where no rule reads them (an EQU factor, the undrained strength of drained
-  // ground), which would otherwise come out as a valid result full of NaN.
+  // the resultant, a unit weight that overflows the weight of the wall in the first pass; and
+  // values that are no numbers or infinite where no rule reads them (an EQU factor, the
+  // undrained strength of drained ground), which would otherwise come out as a valid result
+  // full of NaN. (A zero or negative factor no longer gets this far: the validation refuses it.)
   struct Case {
     std::vector<std::pair<const char *, double>> set;
     const char *reason;
@@ -203,11 +203,9 @@ TEST(ComputeAll, ArithmeticFaultAbortsCleanly) {
   const Case cases[] = {
       {{{"Vg", 1e308}}, "prekoračenje brojčanog opsega"},
       {{{"gc", 1e308}}, "prekoračenje brojčanog opsega"},
-      {{{"Ephi", 0}}, "dijeljenje nulom"},
       {{{"EGd", std::numeric_limits<double>::quiet_NaN()}}, "nedopuštena računska operacija"},
       {{{"cuF", std::numeric_limits<double>::quiet_NaN()}}, "nedopuštena računska operacija"},
       {{{"A1Q", std::numeric_limits<double>::infinity()}}, "nedopuštena računska operacija"},
-      {{{"EGd", -std::numeric_limits<double>::infinity()}}, "nedopuštena računska operacija"},
   };
   for (const Case &c : cases) {
     TParamValues p = Defaults();

@@ -82,15 +82,15 @@ TEST(ConcurrentCompute, TwoWallsInTwoThreadsGiveTheirSerialResults) {
 }
 
 TEST(ConcurrentCompute, AFaultStaysInItsThread) {
-  // A zero EQU factor on the friction angle divides by zero in one thread; the floating-point
-  // flags of the other thread stay clear and its wall computes as it does alone.
-  const TParamValues faulty = Wall({{"Ephi", 0}});
+  // A unit weight of concrete that overflows the wall's weight in one thread; the
+  // floating-point flags of the other thread stay clear and its wall computes as it does alone.
+  const TParamValues faulty = Wall({{"gc", 1e308}});
   const TParamValues good = Wall({{"useKey", 0}});
   const std::vector<std::string> serial = Recompute(good);
   ASSERT_EQ(serial[0], "valid 1 ");
   const std::vector<std::string> fault = {
-      "fault Proračun je prekinut zbog računske pogreške (dijeljenje nulom). Provjerite ulazne "
-      "podatke."};
+      "fault Proračun je prekinut zbog računske pogreške (prekoračenje brojčanog opsega). "
+      "Provjerite ulazne podatke."};
   ASSERT_EQ(Recompute(faulty), fault);
   const auto [gotFaulty, gotGood] = SideBySide(faulty, good);
   for (int r = 0; r < Rounds; ++r) {
