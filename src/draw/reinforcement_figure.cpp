@@ -45,8 +45,11 @@ std::string BarLabel(const TBar &bar) {
 }
 
 // A bar drawn 1.4 times its true diameter in logical pixels, never thinner than 1.8.
+double BarWidth(const TPainter &p, const TBar &bar) {
+  return std::max(1.8, 1.4 * p.PxPerM() * bar.dia / 1000);
+}
 void BarPen(TPainter &p, const TBar &bar) {
-  p.SetPen(bar.color, lsSolid, std::max(1.8, 1.4 * p.PxPerM() * bar.dia / 1000));
+  p.SetPen(bar.color, lsSolid, BarWidth(p, bar));
 }
 
 constexpr std::array<int, 3> WallMarks = {1, 4, 7};
@@ -112,8 +115,8 @@ void LayOut(TPainter &p, const TResults &r, int mode, int iteration, double widt
   p.SetView(xmin, ymin, xmax, ymax, 30, 40, width - 60, height - 60);
 }
 
-// The callout of a bar by its mark: a leader from a point on the bar to a white circle with the
-// mark number. Marks without a place (5, 6, 9 and others) get none.
+// The callout of a bar by its mark: a leader from a point on the bar to a circle with the mark
+// number. Marks without a place (5, 6, 9 and others) get none.
 void Callout(TPainter &p, const TBar &bar, double B) {
   const TPtArray &s = bar.shape;
   if (s.size() < 2) return;
@@ -149,17 +152,49 @@ void Callout(TPainter &p, const TBar &bar, double B) {
   default:
     return;
   }
-  p.SetPen(bar.color, lsSolid, 0.8);
-  p.Line(anchor.x, anchor.y, centre.x, centre.y);
-  // The white circle is drawn after the leader so that it covers the leader's end.
-  p.SetPen(bar.color, lsSolid, 1.4);
-  p.SetFill(Rgb(0xFFFFFF));
-  p.Circle(false, centre.x, centre.y, 11);
-  p.SetFill(clNone);
+  // The mark in a white circle with a leader that stops at the circle's edge; the circle moves
+  // off bars, dots and texts when its place is taken.
   p.FontColor = bar.color;
   p.FontBold = true;
-  p.Text(std::to_string(bar.mark), haCenter, centre.x, centre.y - px(4), 0);
+  p.PlaceText(std::to_string(bar.mark), "", {{centre.x, centre.y - px(4), haCenter, 0}},
+              {11, true, anchor});
   p.FontBold = false;
+}
+
+// The distribution bars as dots, each a gap clear of its neighbours and of the main bars'
+// lines: smaller where they stand close, and where even small ones would merge only every n-th
+// of them (n returned for the legend). A dot that the width of a main bar's line would cover
+// is drawn just inside it.
+int DistributionDots(TPainter &p, const TResults &r) {
+  const TPtArray &pts = r.distPts;
+  const double perM = p.PxPerM();
+  double nearest = 1e9; // logical pixels between the closest two dots
+  for (size_t i = 0; i < pts.size(); ++i)
+    for (size_t j = i + 1; j < pts.size(); ++j)
+      nearest = std::min(nearest, perM * std::hypot(pts[i].x - pts[j].x, pts[i].y - pts[j].y));
+  constexpr double Largest = 2.4, Smallest = 1.2, Gap = 1.5;
+  const double radius = std::clamp((nearest - Gap) / 2, Smallest, Largest);
+  const int every = std::max(1, static_cast<int>(std::ceil((2 * radius + Gap) / nearest - 1e-9)));
+  p.SetPen(Grey, lsSolid, 1.0);
+  p.SetFill(Grey);
+  for (size_t i = 0; i < pts.size(); i += static_cast<size_t>(every)) {
+    TPt q = pts[i];
+    for (const TBar &bar : r.bars) {
+      const double need = p.PxToW(BarWidth(p, bar) / 2 + radius + 0.5);
+      for (size_t k = 0; k + 1 < bar.shape.size(); ++k) {
+        const TPt a = bar.shape[k], b = bar.shape[k + 1];
+        const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+        const double t =
+            l2 > 0 ? std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / l2, 0.0, 1.0) : 0;
+        const TPt n{a.x + t * dx, a.y + t * dy};
+        const double d = std::hypot(q.x - n.x, q.y - n.y);
+        if (d < need && d > 1e-9) q = {n.x + (q.x - n.x) * need / d, n.y + (q.y - n.y) * need / d};
+      }
+    }
+    p.Circle(true, q.x, q.y, radius);
+  }
+  p.SetFill(clNone);
+  return every;
 }
 
 // A bar drawn again away from the section, with each straight piece's length in whole
@@ -174,10 +209,8 @@ void ExplodedBar(TPainter &p, const TBar &bar, TPt offset) {
   p.FontColor = bar.color;
   for (size_t j = 0; j + 1 < moved.size(); ++j) {
     const double dx = moved[j + 1].x - moved[j].x, dy = moved[j + 1].y - moved[j].y;
-    double a = std::atan2(dy, dx) * 180 / std::numbers::pi;
-    // Never upside down; vertical pieces read upwards.
-    if (a > 90.001) a -= 180;
-    if (a < -89.999) a += 180;
+    // One reading direction: pieces steeper than 45° read upwards, the others upright.
+    const double a = ReadingAngle(std::atan2(dy, dx) * 180 / std::numbers::pi);
     const double rad = a * std::numbers::pi / 180;
     const double mx = (moved[j].x + moved[j + 1].x) / 2, my = (moved[j].y + moved[j + 1].y) / 2;
     const long long cm = static_cast<long long>(std::nearbyint(100 * std::hypot(dx, dy)));
@@ -232,11 +265,7 @@ void DrawReinforcementFigure(TPainter &p, const TParamValues &, const TResults &
   }
 
   p.Layer = "RAZDJELNA";
-  p.SetPen(Grey, lsSolid, 1.0);
-  p.SetFill(Grey);
-  for (const TPt &q : results.distPts)
-    p.Circle(true, q.x, q.y, 2.4);
-  p.SetFill(clNone);
+  const int every = DistributionDots(p, results);
 
   p.Layer = "ARMATURA";
   for (const TBar &bar : results.bars)
@@ -249,6 +278,8 @@ void DrawReinforcementFigure(TPainter &p, const TParamValues &, const TResults &
   p.FontColor = Grey;
   p.Text("Poz 5: \\O" + std::to_string(results.phD) + "/" + F1(results.sDW / 10) +
              " cm (zid) ; Poz 6: \\O" + std::to_string(results.phD) + "/" + F1(results.sDF / 10) +
-             " cm (temelj) – razdjelna armatura (točke)",
+             " cm (temelj) – razdjelna armatura (točke" +
+             (every > 1 ? ", crtana svaka " + std::to_string(every) + ". šipka" : std::string()) +
+             ")",
          haLeft, layout.view.xmin, layout.view.ymin + p.PxToW(8), 0);
 }

@@ -166,20 +166,23 @@ TEST(ReinforcementFigure, LayoutAndDrawingAtAFixedScale) {
     EXPECT_EQ(c.pen, r.bars[i].color);
     EXPECT_EQ(c.width, 1.4);
     EXPECT_EQ(c.layer, "ARMATURA");
+    // Centred on the mark's text, whose box (bold 11 px: 2.42 px under the baseline, 10.12
+    // over it) has its middle 3.85 px over the baseline 4 px under the centre.
     EXPECT_NEAR(c.v[0], centres[i][0], 1e-9) << i;
-    EXPECT_NEAR(c.v[1], centres[i][1], 1e-9) << i;
+    EXPECT_NEAR(c.v[1], centres[i][1] - 0.0015, 1e-9) << i;
     EXPECT_EQ(c.v[2], 11);
   }
-  // Leaders from the anchors, drawn before their circles.
+  // Leaders from the circle's edge to the anchors, drawn before their circles, so that none
+  // strikes through a mark number.
   const std::vector<TCall> lines = p.Of("Line");
   ASSERT_EQ(lines.size(), 6u);
   const double anchors[6][2] = {{3.35, 0.1},   {3.35, 0.4},   {1.3, 2.275},
                                 {1.06, 2.275}, {1.15, 4.375}, {1.35, -0.45}};
   for (size_t i = 0; i < 6; ++i) {
-    EXPECT_NEAR(lines[i].v[0], anchors[i][0], 1e-9) << i;
-    EXPECT_NEAR(lines[i].v[1], anchors[i][1], 1e-9) << i;
-    EXPECT_NEAR(lines[i].v[2], centres[i][0], 1e-9) << i;
-    EXPECT_NEAR(lines[i].v[3], centres[i][1], 1e-9) << i;
+    const TCall &ring = circles[3 + i];
+    EXPECT_NEAR(std::hypot(lines[i].v[0] - ring.v[0], lines[i].v[1] - ring.v[1]), 0.11, 1e-9) << i;
+    EXPECT_NEAR(lines[i].v[2], anchors[i][0], 1e-9) << i;
+    EXPECT_NEAR(lines[i].v[3], anchors[i][1], 1e-9) << i;
     EXPECT_EQ(lines[i].width, 0.8);
     EXPECT_EQ(lines[i].pen, r.bars[i].color);
   }
