@@ -215,7 +215,13 @@ void ExplodedBar(TPainter &p, const TBar &bar, TPt offset) {
     const double mx = (moved[j].x + moved[j + 1].x) / 2, my = (moved[j].y + moved[j + 1].y) / 2;
     const long long cm = static_cast<long long>(std::nearbyint(100 * std::hypot(dx, dy)));
     p.FontBold = true;
-    p.Text(std::to_string(cm), haCenter, mx - std::sin(rad) * px(4), my + std::cos(rad) * px(4), a);
+    // Over the piece as read; where that is taken (the inner side of a narrow U), under it,
+    // clear of the bar's line.
+    const std::string text = std::to_string(cm);
+    const double under = p.TextExtent(text).above + BarWidth(p, bar) / 2 + 2;
+    p.PlaceText(text, "",
+                {{mx - std::sin(rad) * px(4), my + std::cos(rad) * px(4), haCenter, a},
+                 {mx + std::sin(rad) * px(under), my - std::cos(rad) * px(under), haCenter, a}});
     p.FontBold = false;
   }
   const TBounds b = BoundsOf(moved);
