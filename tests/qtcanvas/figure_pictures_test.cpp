@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -201,4 +202,30 @@ TEST(FigureEmf, PictureGroupOfTheCroppedMetafile) {
   const std::u16string b = u"B = 3,60";
   const std::string utf16(reinterpret_cast<const char *>(b.data()), 2 * b.size());
   EXPECT_NE(emf.find(utf16), std::string::npos);
+}
+
+// Invalid input: the geometry figure and the diagram and drawing pages show the validation
+// text in red where the wall would stand on its head, and no concrete.
+TEST(RenderFigure, InvalidInputShowsTheValidationText) {
+  TParamValues params{};
+  LoadDefaults(params);
+  params[static_cast<size_t>(FindParam("h"))] = -1;
+  TResults results;
+  ComputeAll(params, nullptr, results);
+  ASSERT_FALSE(results.valid);
+  for (int figure : {1, 5, 7}) {
+    QImage img(605, 416, QImage::Format_RGB32);
+    RenderFigure(img, figure, params, results, 1.0, figure == 1);
+    if (const char *dir = std::getenv("TALVOREN_FIGURE_DIR"))
+      img.save(QString::fromUtf8(dir) + "/invalid_" + QString::number(figure) + ".png");
+    int red = 0, concrete = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) {
+        const QRgb c = img.pixel(x, y);
+        red += qRed(c) > qGreen(c) + 60 && qRed(c) > qBlue(c) + 60;
+        concrete += c == qRgb(0xB9, 0xBE, 0xC6) || c == qRgb(0xEE, 0xEE, 0xEE);
+      }
+    EXPECT_GT(red, 500) << figure; // two lines of red text at least
+    EXPECT_EQ(concrete, 0) << figure;
+  }
 }
