@@ -11,8 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <numbers>
 
 void TPainter::SetView(double xmin, double ymin, double xmax, double ymax, double left, double top,
@@ -226,7 +224,6 @@ void TPainter::PlaceHeld(const THeld &h, TObstacles &o) {
       return;
     }
   // Nowhere clear: where it was asked for.
-  if (std::getenv("TALVOREN_DEBUG_LABELS")) std::fprintf(stderr, "unplaced %s\n", h.text.c_str());
   DrawHeld(h, e, first, 0, 0, callout && h.style.hasTarget, o);
 }
 
