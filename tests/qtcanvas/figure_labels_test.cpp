@@ -124,9 +124,10 @@ std::vector<std::string> Faults(TMeasuringPainter &p) {
 
 } // namespace
 
-// The figure box of the Word report (16 × 11 cm) and a figure page of the window.
+// The figure box of the Word report (16 × 11 cm at 110 units an inch) and figure pages of a
+// small and a large window.
 TEST(FigureLabels, NoTextTouchesAnotherTextOrALine) {
-  const std::vector<std::pair<double, double>> sizes = {{693, 476}, {1100, 760}};
+  const std::vector<std::pair<double, double>> sizes = {{693, 476}, {1100, 760}, {2200, 1400}};
   std::vector<std::string> faults;
   int texts = 0;
   for (const TNamedWall &w : Walls())
