@@ -161,11 +161,16 @@ void Callout(TPainter &p, const TBar &bar, double B) {
   p.FontBold = false;
 }
 
-// The distribution bars as dots, each a gap clear of its neighbours and of the main bars'
-// lines: smaller where they stand close, and where even small ones would merge only every n-th
-// of them (n returned for the legend). A dot that the width of a main bar's line would cover
-// is drawn just inside it.
-int DistributionDots(TPainter &p, const TResults &r) {
+// How many distribution-bar dots were drawn of how many there are.
+struct TDotCount {
+  size_t drawn = 0, total = 0;
+};
+
+// The distribution bars as dots, each a gap clear of the others and of the main bars' lines:
+// smaller where they stand close; a dot that a main bar's line would cover is drawn just
+// inside it, and one that still touches a bar or a dot already drawn is left out (the legend
+// says how many are drawn).
+TDotCount DistributionDots(TPainter &p, const TResults &r) {
   const TPtArray &pts = r.distPts;
   const double perM = p.PxPerM();
   double nearest = 1e9; // logical pixels between the closest two dots
@@ -174,27 +179,50 @@ int DistributionDots(TPainter &p, const TResults &r) {
       nearest = std::min(nearest, perM * std::hypot(pts[i].x - pts[j].x, pts[i].y - pts[j].y));
   constexpr double Largest = 2.4, Smallest = 1.2, Gap = 1.5;
   const double radius = std::clamp((nearest - Gap) / 2, Smallest, Largest);
-  const int every = std::max(1, static_cast<int>(std::ceil((2 * radius + Gap) / nearest - 1e-9)));
-  p.SetPen(Grey, lsSolid, 1.0);
-  p.SetFill(Grey);
-  for (size_t i = 0; i < pts.size(); i += static_cast<size_t>(every)) {
-    TPt q = pts[i];
-    for (const TBar &bar : r.bars) {
-      const double need = p.PxToW(BarWidth(p, bar) / 2 + radius + 0.5);
-      for (size_t k = 0; k + 1 < bar.shape.size(); ++k) {
-        const TPt a = bar.shape[k], b = bar.shape[k + 1];
-        const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
-        const double t =
-            l2 > 0 ? std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / l2, 0.0, 1.0) : 0;
-        const TPt n{a.x + t * dx, a.y + t * dy};
-        const double d = std::hypot(q.x - n.x, q.y - n.y);
-        if (d < need && d > 1e-9) q = {n.x + (q.x - n.x) * need / d, n.y + (q.y - n.y) * need / d};
+  // The nearest point of a bar's line to q, and how far it is (metres).
+  auto nearestOnBars = [&](TPt q, const TBar &bar, TPt &at) {
+    double best = 1e18;
+    for (size_t k = 0; k + 1 < bar.shape.size(); ++k) {
+      const TPt a = bar.shape[k], b = bar.shape[k + 1];
+      const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+      const double t =
+          l2 > 0 ? std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / l2, 0.0, 1.0) : 0;
+      const TPt n{a.x + t * dx, a.y + t * dy};
+      const double d = std::hypot(q.x - n.x, q.y - n.y);
+      if (d < best) {
+        best = d;
+        at = n;
       }
     }
+    return best;
+  };
+  auto need = [&](const TBar &bar) { return p.PxToW(BarWidth(p, bar) / 2 + radius + 0.5); };
+  p.SetPen(Grey, lsSolid, 1.0);
+  p.SetFill(Grey);
+  std::vector<TPt> drawn;
+  for (const TPt &pt : pts) {
+    // Pushed off each bar in turn, a few rounds, so that a dot in a bend clears both legs.
+    TPt q = pt;
+    for (int round = 0; round < 4; ++round)
+      for (const TBar &bar : r.bars) {
+        TPt n;
+        const double d = nearestOnBars(q, bar, n);
+        if (d < need(bar) && d > 1e-9)
+          q = {n.x + (q.x - n.x) * need(bar) / d, n.y + (q.y - n.y) * need(bar) / d};
+      }
+    bool clear = true;
+    for (const TBar &bar : r.bars) {
+      TPt n;
+      clear = clear && nearestOnBars(q, bar, n) >= need(bar) - 1e-12;
+    }
+    for (const TPt &o : drawn)
+      clear = clear && perM * std::hypot(q.x - o.x, q.y - o.y) >= 2 * radius + Gap;
+    if (!clear) continue;
     p.Circle(true, q.x, q.y, radius);
+    drawn.push_back(q);
   }
   p.SetFill(clNone);
-  return every;
+  return {drawn.size(), pts.size()};
 }
 
 // A bar drawn again away from the section, with each straight piece's length in whole
@@ -271,7 +299,7 @@ void DrawReinforcementFigure(TPainter &p, const TParamValues &, const TResults &
   }
 
   p.Layer = "RAZDJELNA";
-  const int every = DistributionDots(p, results);
+  const TDotCount dots = DistributionDots(p, results);
 
   p.Layer = "ARMATURA";
   for (const TBar &bar : results.bars)
@@ -285,7 +313,9 @@ void DrawReinforcementFigure(TPainter &p, const TParamValues &, const TResults &
   p.Text("Poz 5: \\O" + std::to_string(results.phD) + "/" + F1(results.sDW / 10) +
              " cm (zid) ; Poz 6: \\O" + std::to_string(results.phD) + "/" + F1(results.sDF / 10) +
              " cm (temelj) – razdjelna armatura (točke" +
-             (every > 1 ? ", crtana svaka " + std::to_string(every) + ". šipka" : std::string()) +
+             (dots.drawn < dots.total
+                  ? ", crtano " + std::to_string(dots.drawn) + " od " + std::to_string(dots.total)
+                  : std::string()) +
              ")",
          haLeft, layout.view.xmin, layout.view.ymin + p.PxToW(8), 0);
 }

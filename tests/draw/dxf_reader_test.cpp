@@ -180,7 +180,18 @@ protected:
     // The schedule's rules and the title block's four inner rules; frame and block outlines.
     EXPECT_EQ(r.counts[K("OKVIR", "LINE")], static_cast<int>(res.sched.size()) + 3 + 4);
     EXPECT_EQ(r.counts[K("OKVIR", "POLYLINE")], 2);
-    EXPECT_EQ(r.counts[K("RAZDJELNA", "CIRCLE")], static_cast<int>(res.distPts.size()));
+    // A dot that would lie on a main bar's line is left out; the legend counts those drawn.
+    const int dotCount = r.counts[K("RAZDJELNA", "CIRCLE")];
+    const int distCount = static_cast<int>(res.distPts.size());
+    EXPECT_LE(dotCount, distCount);
+    EXPECT_GE(dotCount, distCount - 5);
+    if (dotCount < distCount) {
+      const std::string note =
+          "crtano " + std::to_string(dotCount) + " od " + std::to_string(distCount) + ")";
+      EXPECT_TRUE(std::any_of(r.texts.begin(), r.texts.end(), [&](const std::string &t) {
+        return t.find(note) != std::string::npos;
+      })) << note;
+    }
     EXPECT_EQ(r.counts[K("ARMATURA", "POLYLINE")], 2 * static_cast<int>(res.bars.size()));
     EXPECT_EQ(r.counts[K("BETON", "POLYLINE")], 4);
     EXPECT_EQ(r.counts[K("BETON", "CIRCLE")], 1);
