@@ -13,7 +13,7 @@ void BM_DxfSheet(benchmark::State &state) {
   TResults results;
   ComputeAll(params, nullptr, results);
   for (auto _ : state) {
-    std::string bytes = DxfSheetBytes(params, results);
+    std::string bytes = DxfSheetBytes(params, results, TLocalTime{2026, 1, 1});
     benchmark::DoNotOptimize(bytes);
   }
 }

@@ -24,14 +24,14 @@ void TCanvasPainter::ApplyPen(bool forceSolid) {
   Target.SetBkModeTransparent();
 }
 
-void TCanvasPainter::Line(double x1, double y1, double x2, double y2) {
+void TCanvasPainter::DoLine(double x1, double y1, double x2, double y2) {
   ApplyPen(false);
   const TPoint a = Dev(x1, y1), b = Dev(x2, y2);
   Target.MoveTo(a.x, a.y);
   Target.LineTo(b.x, b.y);
 }
 
-void TCanvasPainter::Poly(const TPtArray &points, bool closed) {
+void TCanvasPainter::DoPoly(const TPtArray &points, bool closed) {
   if (points.size() < 2) return;
   std::vector<TPoint> dev;
   dev.reserve(points.size());
@@ -52,7 +52,7 @@ void TCanvasPainter::Poly(const TPtArray &points, bool closed) {
   }
 }
 
-void TCanvasPainter::Circle(bool filled, double cx, double cy, double radius) {
+void TCanvasPainter::DoCircle(bool filled, double cx, double cy, double radius) {
   ApplyPen(true);
   const int32_t r = std::max(RoundPx(radius * DevScale), 1);
   if (filled) {
@@ -69,16 +69,16 @@ void TCanvasPainter::Circle(bool filled, double cx, double cy, double radius) {
   Target.SetBrushSolid(true);
 }
 
-void TCanvasPainter::Text(std::string_view text, int align, double x, double y, double angle) {
+void TCanvasPainter::DoText(std::string_view text, int align, double x, double y, double angle) {
   const TPoint at = Dev(x, y);
   DrawMarkup(Target, FontName, text, at.x, at.y, FontSize * DevScale, FontBold, align, angle,
              FontColor, true);
 }
 
-void TCanvasPainter::HotText(std::string_view text, std::string_view key, double x, double y,
-                             int align, double angle) {
+void TCanvasPainter::DoHotText(std::string_view text, std::string_view key, double x, double y,
+                               int align, double angle) {
   if (key.empty()) {
-    Text(text, align, x, y, angle);
+    DoText(text, align, x, y, angle);
     return;
   }
   const TPoint at = Dev(x, y);

@@ -27,16 +27,18 @@ public:
   TColor HitColor = Rgb(0x2040C0);
   std::string FontName = "Arial Narrow";
 
-  void Line(double x1, double y1, double x2, double y2) override;
-  void Poly(const TPtArray &points, bool closed) override;
-  void Circle(bool filled, double cx, double cy, double radius) override;
-  void Text(std::string_view text, int align, double x, double y, double angle) override;
-  // Bold in HitColor (runs with a colour of their own keep it), a dotted underline when
-  // upright, and the text's rectangle grown by 3 logical pixels appended to Hits.
-  void HotText(std::string_view text, std::string_view key, double x, double y, int align,
-               double angle) override;
   // Measured with the canvas's fonts, logical pixels.
   double TextWidth(std::string_view text) override;
+
+protected:
+  void DoLine(double x1, double y1, double x2, double y2) override;
+  void DoPoly(const TPtArray &points, bool closed) override;
+  void DoCircle(bool filled, double cx, double cy, double radius) override;
+  void DoText(std::string_view text, int align, double x, double y, double angle) override;
+  // Bold in HitColor (runs with a colour of their own keep it), a dotted underline when
+  // upright, and the text's rectangle grown by 3 logical pixels appended to Hits.
+  void DoHotText(std::string_view text, std::string_view key, double x, double y, int align,
+                 double angle) override;
 
 private:
   // The current pen made the canvas's pen; circles take it solid whatever PenStyle says.

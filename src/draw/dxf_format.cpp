@@ -5,6 +5,8 @@
 #include "doc/markup.h"
 #include "input/fault.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -35,23 +37,59 @@ std::string DxfNum(double x) {
   return s;
 }
 
+TColor AciShade(int index) {
+  const int hue = (index / 10 - 1) * 15, row = index % 10;
+  constexpr std::array<double, 5> Value = {255, 165, 127, 76, 38};
+  const double v = Value[static_cast<size_t>(row / 2)];
+  // Full-saturation RGB of the hue, each channel 0..1.
+  auto channel = [&](int offset) {
+    const int h = ((hue - offset) % 360 + 360) % 360;
+    if (h <= 60 || h >= 300) return 1.0;
+    if (h < 120) return (120 - h) / 60.0;
+    if (h > 240) return (h - 240) / 60.0;
+    return 0.0;
+  };
+  auto level = [&](double c) {
+    const double x = row % 2 == 0 ? c : 0.5 + 0.5 * c;
+    return static_cast<uint32_t>(std::lround(v * x));
+  };
+  return Rgb(level(channel(0)) << 16 | level(channel(120)) << 8 | level(channel(240)));
+}
+
 int DxfColor(TColor color) {
   if (color < 0) return 256;
   const int r = color & 0xFF, g = (color >> 8) & 0xFF, b = (color >> 16) & 0xFF;
   if (r < 90 && g < 90 && b < 90) return 7;
   int best = DxfPalette[0].index;
   long bestDist = -1;
-  for (const TDxfPaletteColor &p : DxfPalette) {
-    const int dr = r - (p.rgb & 0xFF), dg = g - ((p.rgb >> 8) & 0xFF),
-              db = b - ((p.rgb >> 16) & 0xFF);
+  auto consider = [&](TColor rgb, int index) {
+    const int dr = r - (rgb & 0xFF), dg = g - ((rgb >> 8) & 0xFF), db = b - ((rgb >> 16) & 0xFF);
     const long dist = long(dr) * dr + long(dg) * dg + long(db) * db;
     if (bestDist < 0 || dist < bestDist) {
       bestDist = dist;
-      best = p.index;
+      best = index;
     }
-  }
+  };
+  for (const TDxfPaletteColor &p : DxfPalette)
+    consider(p.rgb, p.index);
+  if (std::max({r, g, b}) - std::min({r, g, b}) >= 60)
+    for (int index = 10; index <= 249; ++index)
+      consider(AciShade(index), index);
   return best;
 }
+
+namespace {
+
+// The name of a Greek letter of the markup's symbols ("beta" for β): a release 12 reader shows
+// no character outside the drawing's code page, and some show its "\U+" escape as it stands.
+std::string_view GreekName(char16_t c) {
+  if (c < 0x0391 || c > 0x03C9) return {};
+  for (size_t i = 0; i < SymbolCodes.size(); ++i)
+    if (SymbolCodes[i] == c) return SymbolNames[i];
+  return {};
+}
+
+} // namespace
 
 std::string DxfText(std::string_view markup) {
   static constexpr char Hex[] = "0123456789ABCDEF";
@@ -69,6 +107,8 @@ std::string DxfText(std::string_view markup) {
       out += "%%p";
     } else if (const unsigned char byte = WideCharToAnsi(c); byte != 0) {
       out += static_cast<char>(byte);
+    } else if (const std::string_view name = GreekName(c); !name.empty()) {
+      out += name;
     } else {
       out += "\\U+";
       for (int shift = 12; shift >= 0; shift -= 4)

@@ -33,14 +33,21 @@ inline constexpr std::array<TDxfPaletteColor, 10> DxfPalette = {{
 }};
 static_assert(DxfPalette.size() == 10);
 
+// The RGB colour of an entry 10 to 249 of AutoCAD's colour index: 24 hues 15° apart, each in
+// five shades (255, 165, 127, 76, 38), full and half saturated.
+TColor AciShade(int index);
+
 // The colour index of a colour (red in the low byte): 256 (by layer) for a negative value, 7 for
 // every dark colour (red, green and blue all below 90), else the nearest palette entry by
-// squared RGB distance, the first of equal distances.
+// squared RGB distance, the first of equal distances; a clearly coloured one (its channels 60
+// or more apart) may also take the nearest of the index's shades 10 to 249, so that the bar
+// marks' colours stay apart on the sheet.
 int DxfColor(TColor color);
 
 // The text of a TEXT entity: the markup's characters without formatting, each UTF-16 code unit
 // as itself below 128, Ø as "%%c", ° as "%%d", ± as "%%p", another Windows-1250 character as
-// its byte, anything else as "\U+" and four upper-case hex digits. A control character (below
+// its byte, a Greek letter of the markup's symbols by its name ("beta"), anything else as "\U+"
+// and four upper-case hex digits. A control character (below
 // 32) is written as a blank, so that a text can never break the file's line structure.
 std::string DxfText(std::string_view markup);
 

@@ -4,6 +4,7 @@
 #include "draw/dxf_file.h"
 #include "input/file_io.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -55,19 +56,27 @@ TDxfPainter::TDxfPainter() {
   Scale = 100;
 }
 
-void TDxfPainter::SetView(double xmin, double ymin, double, double, double, double, double,
-                          double) {
+void TDxfPainter::SetView(double xmin, double, double, double, double, double, double, double) {
   Scale = 100;
   ShiftX = OriginX - xmin;
-  ShiftY = OriginY - ymin;
+  ShiftY = OriginY;
 }
 
-void TDxfPainter::Line(double x1, double y1, double x2, double y2) {
+void TDxfPainter::Extend(double x, double y) {
+  MinX = std::min(MinX, x);
+  MinY = std::min(MinY, y);
+  MaxX = std::max(MaxX, x);
+  MaxY = std::max(MaxY, y);
+}
+
+void TDxfPainter::DoLine(double x1, double y1, double x2, double y2) {
   TDxfLines &e = Entities;
   AddGroup(e, 0, "LINE");
   AddGroup(e, 8, LayerName(Layer));
   AddGroup(e, 6, DxfLinetype(PenStyle));
   AddGroup(e, 62, DxfColor(PenColor));
+  Extend(x1 + ShiftX, y1 + ShiftY);
+  Extend(x2 + ShiftX, y2 + ShiftY);
   AddGroup(e, 10, x1 + ShiftX);
   AddGroup(e, 20, y1 + ShiftY);
   AddGroup(e, 30, 0.0);
@@ -76,7 +85,7 @@ void TDxfPainter::Line(double x1, double y1, double x2, double y2) {
   AddGroup(e, 31, 0.0);
 }
 
-void TDxfPainter::Poly(const TPtArray &points, bool closed) {
+void TDxfPainter::DoPoly(const TPtArray &points, bool closed) {
   if (points.size() < 2) return;
   TDxfLines &e = Entities;
   const std::string_view layer = LayerName(Layer);
@@ -92,6 +101,7 @@ void TDxfPainter::Poly(const TPtArray &points, bool closed) {
   for (const TPt &p : points) {
     AddGroup(e, 0, "VERTEX");
     AddGroup(e, 8, layer);
+    Extend(p.x + ShiftX, p.y + ShiftY);
     AddGroup(e, 10, p.x + ShiftX);
     AddGroup(e, 20, p.y + ShiftY);
     AddGroup(e, 30, 0.0);
@@ -100,18 +110,20 @@ void TDxfPainter::Poly(const TPtArray &points, bool closed) {
   AddGroup(e, 8, layer);
 }
 
-void TDxfPainter::Circle(bool, double cx, double cy, double radius) {
+void TDxfPainter::DoCircle(bool, double cx, double cy, double radius) {
   TDxfLines &e = Entities;
   AddGroup(e, 0, "CIRCLE");
   AddGroup(e, 8, LayerName(Layer));
   AddGroup(e, 62, DxfColor(PenColor));
+  Extend(cx + ShiftX - radius / Scale, cy + ShiftY - radius / Scale);
+  Extend(cx + ShiftX + radius / Scale, cy + ShiftY + radius / Scale);
   AddGroup(e, 10, cx + ShiftX);
   AddGroup(e, 20, cy + ShiftY);
   AddGroup(e, 30, 0.0);
   AddGroup(e, 40, radius / Scale); // logical pixels to metres
 }
 
-void TDxfPainter::Text(std::string_view text, int align, double x, double y, double angle) {
+void TDxfPainter::DoText(std::string_view text, int align, double x, double y, double angle) {
   const std::string encoded = DxfText(text);
   if (Blank(encoded)) return;
   TDxfLines &e = Entities;
@@ -119,15 +131,30 @@ void TDxfPainter::Text(std::string_view text, int align, double x, double y, dou
   AddGroup(e, 8, "TEKST");
   AddGroup(e, 62, DxfColor(FontColor));
   AddTextTail(e, encoded, align, x + ShiftX, y + ShiftY, FontSize * 0.75 / Scale, angle);
+  // The box the layout gave it: the estimated width, the height with room for descenders.
+  TTextExtent ext = TextExtent(text);
+  ext.width /= Scale;
+  ext.below /= Scale;
+  ext.above /= Scale;
+  const TQuad q = TextQuad(ext, x + ShiftX, -(y + ShiftY), align, angle);
+  for (const TPt &c : q.c)
+    Extend(c.x, -c.y);
 }
 
 void DxfSheetText(TDxfPainter &painter, std::string_view text, int align, double x, double y,
-                  double height) {
+                  double height, std::string_view layer) {
   TDxfLines &e = painter.Entities;
+  const std::string encoded = DxfText(text);
+  // Estimated as the figures' texts are: half the font size a character, the font size being
+  // the height over 0.75.
+  const double width = static_cast<double>(encoded.size()) * height / 1.5;
+  const double left = align == haCenter ? x - width / 2 : align == haRight ? x - width : x;
+  painter.Extend(left, y - 0.3 * height);
+  painter.Extend(left + width, y + 1.25 * height);
   AddGroup(e, 0, "TEXT");
-  AddGroup(e, 8, "TEKST");
+  AddGroup(e, 8, layer);
   AddGroup(e, 62, "7");
-  AddTextTail(e, DxfText(text), align, x, y, height, 0);
+  AddTextTail(e, encoded, align, x, y, height, 0);
 }
 
 void SaveDxf(const TDxfPainter &painter, const std::string &fileName) {

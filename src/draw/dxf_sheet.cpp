@@ -4,6 +4,8 @@
 #include "calc/materials.h"
 #include "doc/format.h"
 #include "draw/dxf_file.h"
+#include "ifc/export_clock.h"
+#include "ifc/version.h"
 #include "input/fault.h"
 #include "input/file_io.h"
 
@@ -33,8 +35,8 @@ void Cell(TDxfPainter &p, int column, double y, const std::string &text) {
 
 } // namespace
 
-void DrawDxfSchedule(TDxfPainter &p, const TParamValues &params, const TResults &res) {
-  double y = -4.0;
+void DrawDxfSchedule(TDxfPainter &p, const TParamValues &params, const TResults &res, double top) {
+  double y = top;
   DxfSheetText(p, "ISKAZ ARMATURE (L = " + F2(ParamByKey(params, "L")) + " m)", haLeft, 0, y + 0.4,
                0.18);
   Rule(p, y);
@@ -70,25 +72,74 @@ void DrawDxfSchedule(TDxfPainter &p, const TParamValues &params, const TResults 
            " m2 ; armatura " + F1(res.steelMass / std::max(res.concVol, 1e-9)) + " kg/m3");
 }
 
-void DrawDxfSheet(TDxfPainter &p, const TParamValues &params, const TResults &res) {
-  const double right = res.geo.B + 4.0; // figure 7 starts 4 m beyond the heel end
+namespace {
+
+constexpr double Margin = 0.5;     // between the drawing and the frame
+constexpr double BlockWidth = 7.0; // the title block in the frame's lower right corner
+constexpr double BlockRow = 0.45;  // height of one row of the title block
+constexpr int ProjectRows = 3;     // rows kept free for the project's data
+constexpr double BlockText = 0.16; // text height in the title block
+
+std::string TwoDigits(int v) {
+  return (v < 10 ? "0" : "") + std::to_string(v);
+}
+
+// The frame around everything drawn, and under it at the right the title block: rows kept
+// free for the project's data, the drawing's title, then scale, date and version.
+void FrameAndTitleBlock(TDxfPainter &p, const TLocalTime &date) {
+  const double left = p.MinX - Margin, right = std::max(p.MaxX + Margin, left + BlockWidth);
+  const double rows = ProjectRows + 2;
+  const double bottom = p.MinY - Margin - rows * BlockRow, top = p.MaxY + Margin;
+  p.Layer = "OKVIR";
+  p.SetPen(0, lsSolid, 1.0);
+  p.ShiftX = 0;
+  p.ShiftY = 0;
+  p.Poly({MakePt(left, bottom), MakePt(right, bottom), MakePt(right, top), MakePt(left, top)},
+         true);
+  const double bl = right - BlockWidth, bt = bottom + rows * BlockRow;
+  p.Poly({MakePt(bl, bottom), MakePt(right, bottom), MakePt(right, bt), MakePt(bl, bt)}, true);
+  for (int i = 1; i < rows; ++i)
+    if (i <= 2 || i == rows - ProjectRows)
+      p.Line(bl, bottom + i * BlockRow, right, bottom + i * BlockRow);
+  // The lowest row in three cells: scale, date, version.
+  const double third = BlockWidth / 3;
+  p.Line(bl + third, bottom, bl + third, bottom + BlockRow);
+  p.Line(bl + 2 * third, bottom, bl + 2 * third, bottom + BlockRow);
+  const double ty = bottom + (BlockRow - BlockText) / 2;
+  DxfSheetText(p, "Mjerilo 1:1 (m)", haLeft, bl + 0.1, ty, BlockText, "OKVIR");
+  DxfSheetText(p,
+               "Datum " + TwoDigits(date.day) + "." + TwoDigits(date.month) + "." +
+                   std::to_string(date.year) + ".",
+               haLeft, bl + third + 0.1, ty, BlockText, "OKVIR");
+  DxfSheetText(p, std::string("Talvoren ") + TalvorenVersion, haLeft, bl + 2 * third + 0.1, ty,
+               BlockText, "OKVIR");
+  DxfSheetText(p, "POTPORNI ZID – GEOMETRIJA I NACRT ARMATURE", haLeft, bl + 0.1, ty + BlockRow,
+               BlockText, "OKVIR");
+}
+
+} // namespace
+
+void DrawDxfSheet(TDxfPainter &p, const TParamValues &params, const TResults &res,
+                  const TLocalTime &date) {
+  // Both figures stand with their footing base on the sheet's level 0, the reinforcement
+  // drawing 4 m beyond the heel end or, when the geometry's dimensions reach further, 1 m
+  // beyond them; titles and schedule go under the lower of the two.
   p.OriginX = 0;
   p.OriginY = 0;
   p.Layer = "BETON";
   DrawFigure(p, 1, params, res, 900, 600, false);
-  p.ShiftX = 0;
-  p.ShiftY = 0;
-  DxfSheetText(p, "GEOMETRIJA POTPORNOG ZIDA", haLeft, 0, -2.2, 0.2);
-
+  const double right = std::max(res.geo.B + 4.0, p.MaxX + 1.0);
   p.OriginX = right;
-  p.OriginY = 0;
   p.Layer = "ARMATURA";
   DrawFigure(p, 7, params, res, 1200, 900, false);
   p.ShiftX = 0;
   p.ShiftY = 0;
-  DxfSheetText(p, "NACRT ARMATURE", haLeft, right, -2.2, 0.2);
+  const double titles = p.MinY - 0.6;
+  DxfSheetText(p, "GEOMETRIJA POTPORNOG ZIDA", haLeft, 0, titles, 0.2);
+  DxfSheetText(p, "NACRT ARMATURE", haLeft, right, titles, 0.2);
 
-  DrawDxfSchedule(p, params, res);
+  DrawDxfSchedule(p, params, res, titles - 1.2);
+  FrameAndTitleBlock(p, date);
 }
 
 namespace {
@@ -99,16 +150,17 @@ void RequireValid(const TResults &results) {
 
 } // namespace
 
-std::string DxfSheetBytes(const TParamValues &params, const TResults &results) {
+std::string DxfSheetBytes(const TParamValues &params, const TResults &results,
+                          const TLocalTime &date) {
   RequireValid(results);
   TDxfPainter painter;
-  DrawDxfSheet(painter, params, results);
+  DrawDxfSheet(painter, params, results, date);
   return DxfFileText(painter.Entities);
 }
 
 void ExportDxf(const std::string &fileName, const TParamValues &params, const TResults &results) {
   RequireValid(results);
   TDxfPainter painter;
-  DrawDxfSheet(painter, params, results);
+  DrawDxfSheet(painter, params, results, LocalTimeNow());
   SaveDxf(painter, fileName);
 }

@@ -1,21 +1,26 @@
 // The DXF drawing sheet: the geometry figure at the left, the reinforcement drawing at its
-// right, each titled, and the bar schedule with totals and material quantities below them.
+// right on the same base line, each titled, the bar schedule with totals and material
+// quantities below them, and a frame with a title block on layer OKVIR.
 #pragma once
 
 #include "calc/results.h"
 #include "draw/dxf_painter.h"
+#include "ifc/step_writer.h"
 #include "input/parameters.h"
 
 #include <string>
 
-// Draws the whole sheet into the painter's entities.
-void DrawDxfSheet(TDxfPainter &painter, const TParamValues &params, const TResults &results);
+// Draws the whole sheet into the painter's entities, dated in its title block.
+void DrawDxfSheet(TDxfPainter &painter, const TParamValues &params, const TResults &results,
+                  const TLocalTime &date);
 
-// The bar schedule table, its title, totals row and material line, under the figures.
-void DrawDxfSchedule(TDxfPainter &painter, const TParamValues &params, const TResults &results);
+// The bar schedule table, its title, totals row and material line, its first rule at level top.
+void DrawDxfSchedule(TDxfPainter &painter, const TParamValues &params, const TResults &results,
+                     double top);
 
 // The sheet file as bytes. Throws TFault for results of invalid input.
-std::string DxfSheetBytes(const TParamValues &params, const TResults &results);
+std::string DxfSheetBytes(const TParamValues &params, const TResults &results,
+                          const TLocalTime &date);
 
-// Writes the sheet file through a temporary file beside fileName; throws TFault.
+// Writes the sheet file, dated today, through a temporary file beside fileName; throws TFault.
 void ExportDxf(const std::string &fileName, const TParamValues &params, const TResults &results);

@@ -48,16 +48,34 @@ void DrawForceDiagram(TPainter &p, const TParamValues &params, const TResults &r
   const double extent = std::max(g.B, g.H);
   const double s = 0.28 * extent / e;
 
+  // Each member keeps to its own zone, so that no diagram reaches into another one and every
+  // value stands by its own member: the stem above the footing, the toe and the heel within
+  // the footing's depth and below it, beside the stem. A footing diagram rising above the
+  // footing axis has the upper half of the footing for it and is drawn smaller to fit.
+  const double df = ParamByKey(params, "df");
+  const double up = 0.5 * df - 0.02 * extent; // room above the footing axis
+  auto footingScale = [&](const TDiagram &d, auto ordinate) {
+    double highest = 0;
+    for (size_t i = 0; i < d.size(); ++i)
+      highest = std::max(highest, ordinate(i));
+    return highest * s > up && highest > 0 ? std::max(up, 0.0) / highest : s;
+  };
+  const double sToe = footingScale(toe, [&](size_t i) { return -toe.val[i]; });
+  const double sHeel = footingScale(heel, heelOrd);
+  constexpr double Far = 1e6;
+  const TBox stemZone{-Far, df, Far, Far};
+  const TBox toeZone{-Far, -Far, g.xF, df};
+  const TBox heelZone{g.xB, -Far, Far, df};
+
   // Room under the wall for the footing diagrams' labels and the caption; a footing ordinate
   // that hangs lower than the key (the toe's largest is 0.28 of the extent) takes the same room
   // under its end, so that neither runs out of the picture or into the caption.
-  const double df = ParamByKey(params, "df");
   double lowest = std::min(g.yKey, 0.0);
   if (hasToe)
     for (size_t i = 0; i < toe.size(); ++i)
-      lowest = std::min(lowest, df / 2 - s * toe.val[i]);
+      lowest = std::min(lowest, df / 2 - sToe * toe.val[i]);
   for (size_t i = 0; i < heel.size(); ++i)
-    lowest = std::min(lowest, df / 2 + s * heelOrd(i));
+    lowest = std::min(lowest, df / 2 + sHeel * heelOrd(i));
   TBox box = FigureBounds(g);
   box.ymin = lowest - 0.15 * extent - 0.2;
   box.ymax += 0.3;
@@ -97,7 +115,7 @@ void DrawForceDiagram(TPainter &p, const TParamValues &params, const TResults &r
     for (size_t i = 0; i < toe.size(); ++i)
       AddPt(poly, toe.pos[i], df / 2);
     for (size_t i = toe.size(); i-- > 0;)
-      AddPt(poly, toe.pos[i], df / 2 - s * toe.val[i]);
+      AddPt(poly, toe.pos[i], df / 2 - sToe * toe.val[i]);
     p.Poly(poly, true);
   }
   // Heel moments positive upwards (tension at the top).
@@ -106,7 +124,7 @@ void DrawForceDiagram(TPainter &p, const TParamValues &params, const TResults &r
     for (size_t i = 0; i < heel.size(); ++i)
       AddPt(poly, heel.pos[i], df / 2);
     for (size_t i = heel.size(); i-- > 0;)
-      AddPt(poly, heel.pos[i], df / 2 + s * heelOrd(i));
+      AddPt(poly, heel.pos[i], df / 2 + sHeel * heelOrd(i));
     p.Poly(poly, true);
   }
   p.SetFill(clNone);
@@ -114,17 +132,29 @@ void DrawForceDiagram(TPainter &p, const TParamValues &params, const TResults &r
   // Values at the clamped sections: stem base, toe and heel at the stem faces.
   p.FontColor = color;
   p.FontBold = true;
+  auto inZone = [](const TBox &zone) { return TPainter::TLabelStyle{0, false, {}, true, zone}; };
   if (stem.size() > 0) {
     const double v = stem.val[stem.size() - 1];
-    p.Text(F1(v) + unit, haLeft, base.x + s * v + px(6), df + px(8), 0);
+    p.PlaceText(F1(v) + unit, "", {{base.x + s * v + px(6), df + px(8), haLeft, 0}},
+                inZone(stemZone));
   }
   if (hasToe) {
     const double v = toe.val[toe.size() - 1];
-    p.Text(F1(v) + unit, haRight, g.xF - px(4), df / 2 - s * v - px(14), 0);
+    p.PlaceText(F1(v) + unit, "", {{g.xF - px(4), df / 2 - sToe * v - px(14), haRight, 0}},
+                inZone(toeZone));
   }
   if (heel.size() > 0) {
+    // Over its ordinate at the stem face while that stays in the footing's band, else under
+    // the footing and the diagram.
     const double u = heelOrd(0);
-    p.Text(F1(std::fabs(u)) + unit, haLeft, g.xB + px(6), df / 2 + s * u + px(6), 0);
+    double bottom = 0;
+    for (size_t i = 0; i < heel.size(); ++i)
+      bottom = std::min(bottom, df / 2 + sHeel * heelOrd(i));
+    const std::string text = F1(std::fabs(u)) + unit;
+    p.PlaceText(text, "",
+                {{g.xB + px(6), df / 2 + sHeel * u + px(6), haLeft, 0},
+                 {g.xB + px(6), bottom - px(16), haLeft, 0}},
+                inZone(heelZone));
   }
 
   // The caption starts at the left edge of the device box: a view that is centred with room

@@ -40,9 +40,10 @@ void DrawGeometryFigure(TPainter &p, const TParamValues &params, const TResults 
   p.ExtLine(g.B, 0, g.B, yB - px(5));
 
   p.FontColor = InputBlue;
-  // Footing widths below the base; the stem's base width carries no symbol.
+  // Footing widths below the base. Every value keeps its symbol, so that equal values stay
+  // apart; one that does not fit its dimension stands beside it.
   p.DimH("b_1 = " + F2(par("b1")), key("b1"), 0, g.xF, yA);
-  p.DimH(F2(par("tBot")), key("tBot"), g.xF, g.xB, yA);
+  p.DimH("b_u = " + F2(par("tBot")), key("tBot"), g.xF, g.xB, yA);
   p.DimH("b_3 = " + F2(par("b3")), key("b3"), g.xB, g.B, yA);
   // "B" is no parameter: the editor turns an edited total width into b3.
   p.DimH("B = " + F2(g.B), key("B"), 0, g.B, yB);
@@ -50,7 +51,7 @@ void DrawGeometryFigure(TPainter &p, const TParamValues &params, const TResults 
   // Stem width at the top.
   p.ExtLine(g.xFT, g.H, g.xFT, g.H + px(20));
   p.ExtLine(g.xBT, g.H, g.xBT, g.H + px(20));
-  p.DimH(F2(par("tTop")), key("tTop"), g.xFT, g.xBT, g.H + px(16));
+  p.DimH("b_o = " + F2(par("tTop")), key("tTop"), g.xFT, g.xBT, g.H + px(16));
 
   // Thicknesses and heights in the columns left of the toe.
   const double d1 = par("d1"), df = par("df"), hf = par("hf");
@@ -89,8 +90,8 @@ void DrawGeometryFigure(TPainter &p, const TParamValues &params, const TResults 
     const double xK = g.kx + std::max(g.kbt, g.kbb);
     p.ExtLine(g.kx, -g.kh, g.kx, yK - px(4));
     p.ExtLine(g.kx + g.kbb, -g.kh, g.kx + g.kbb, yK - px(4));
-    p.DimH(F2(g.kbb), key("kbb"), g.kx, g.kx + g.kbb, yK);
-    p.DimH(F2(g.kbt), key("kbt"), g.kx, g.kx + g.kbt, -px(14));
+    p.DimH("b_{z,d} = " + F2(g.kbb), key("kbb"), g.kx, g.kx + g.kbb, yK);
+    p.DimH("b_{z,g} = " + F2(g.kbt), key("kbt"), g.kx, g.kx + g.kbt, -px(14));
     p.ExtLine(xK, -g.kh, xK + px(66), -g.kh);
     p.DimV("h_z = " + F2(g.kh), key("kh"), xK + px(60), -g.kh, 0);
     if (g.kx > 0.01) {

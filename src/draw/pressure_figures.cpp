@@ -172,6 +172,12 @@ void DrawContactFigure(TPainter &p, const TParamValues &params, const TResults &
     const double x = i * g.B / 12;
     if (sigma(x) * k > 0.0001) p.Line(x, 0, x, -sigma(x) * k);
   }
+  // The stress acts on the base; the shear key below it stays in sight over the diagram.
+  if (g.hasKey) {
+    ConcreteStyle(p, false);
+    p.Poly(g.footing, true);
+    p.SetFill(clNone);
+  }
 
   p.FontColor = Red;
   p.Text("\\sigma_{lijevo} = " + F1(r.sigL) + " kPa", haLeft, 0, -r.sigL * k - px(16), 0);

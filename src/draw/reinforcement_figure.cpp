@@ -45,8 +45,11 @@ std::string BarLabel(const TBar &bar) {
 }
 
 // A bar drawn 1.4 times its true diameter in logical pixels, never thinner than 1.8.
+double BarWidth(const TPainter &p, const TBar &bar) {
+  return std::max(1.8, 1.4 * p.PxPerM() * bar.dia / 1000);
+}
 void BarPen(TPainter &p, const TBar &bar) {
-  p.SetPen(bar.color, lsSolid, std::max(1.8, 1.4 * p.PxPerM() * bar.dia / 1000));
+  p.SetPen(bar.color, lsSolid, BarWidth(p, bar));
 }
 
 constexpr std::array<int, 3> WallMarks = {1, 4, 7};
@@ -112,8 +115,8 @@ void LayOut(TPainter &p, const TResults &r, int mode, int iteration, double widt
   p.SetView(xmin, ymin, xmax, ymax, 30, 40, width - 60, height - 60);
 }
 
-// The callout of a bar by its mark: a leader from a point on the bar to a white circle with the
-// mark number. Marks without a place (5, 6, 9 and others) get none.
+// The callout of a bar by its mark: a leader from a point on the bar to a circle with the mark
+// number. Marks without a place (5, 6, 9 and others) get none.
 void Callout(TPainter &p, const TBar &bar, double B) {
   const TPtArray &s = bar.shape;
   if (s.size() < 2) return;
@@ -149,17 +152,77 @@ void Callout(TPainter &p, const TBar &bar, double B) {
   default:
     return;
   }
-  p.SetPen(bar.color, lsSolid, 0.8);
-  p.Line(anchor.x, anchor.y, centre.x, centre.y);
-  // The white circle is drawn after the leader so that it covers the leader's end.
-  p.SetPen(bar.color, lsSolid, 1.4);
-  p.SetFill(Rgb(0xFFFFFF));
-  p.Circle(false, centre.x, centre.y, 11);
-  p.SetFill(clNone);
+  // The mark in a white circle with a leader that stops at the circle's edge; the circle moves
+  // off bars, dots and texts when its place is taken.
   p.FontColor = bar.color;
   p.FontBold = true;
-  p.Text(std::to_string(bar.mark), haCenter, centre.x, centre.y - px(4), 0);
+  p.PlaceText(std::to_string(bar.mark), "", {{centre.x, centre.y - px(4), haCenter, 0}},
+              {11, true, anchor});
   p.FontBold = false;
+}
+
+// How many distribution-bar dots were drawn of how many there are.
+struct TDotCount {
+  size_t drawn = 0, total = 0;
+};
+
+// The distribution bars as dots, each a gap clear of the others and of the main bars' lines:
+// smaller where they stand close; a dot that a main bar's line would cover is drawn just
+// inside it, and one that still touches a bar or a dot already drawn is left out (the legend
+// says how many are drawn).
+TDotCount DistributionDots(TPainter &p, const TResults &r) {
+  const TPtArray &pts = r.distPts;
+  const double perM = p.PxPerM();
+  double nearest = 1e9; // logical pixels between the closest two dots
+  for (size_t i = 0; i < pts.size(); ++i)
+    for (size_t j = i + 1; j < pts.size(); ++j)
+      nearest = std::min(nearest, perM * std::hypot(pts[i].x - pts[j].x, pts[i].y - pts[j].y));
+  constexpr double Largest = 2.4, Smallest = 1.2, Gap = 1.5;
+  const double radius = std::clamp((nearest - Gap) / 2, Smallest, Largest);
+  // The nearest point of a bar's line to q, and how far it is (metres).
+  auto nearestOnBars = [&](TPt q, const TBar &bar, TPt &at) {
+    double best = 1e18;
+    for (size_t k = 0; k + 1 < bar.shape.size(); ++k) {
+      const TPt a = bar.shape[k], b = bar.shape[k + 1];
+      const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+      const double t =
+          l2 > 0 ? std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / l2, 0.0, 1.0) : 0;
+      const TPt n{a.x + t * dx, a.y + t * dy};
+      const double d = std::hypot(q.x - n.x, q.y - n.y);
+      if (d < best) {
+        best = d;
+        at = n;
+      }
+    }
+    return best;
+  };
+  auto need = [&](const TBar &bar) { return p.PxToW(BarWidth(p, bar) / 2 + radius + 0.5); };
+  p.SetPen(Grey, lsSolid, 1.0);
+  p.SetFill(Grey);
+  std::vector<TPt> drawn;
+  for (const TPt &pt : pts) {
+    // Pushed off each bar in turn, a few rounds, so that a dot in a bend clears both legs.
+    TPt q = pt;
+    for (int round = 0; round < 4; ++round)
+      for (const TBar &bar : r.bars) {
+        TPt n;
+        const double d = nearestOnBars(q, bar, n);
+        if (d < need(bar) && d > 1e-9)
+          q = {n.x + (q.x - n.x) * need(bar) / d, n.y + (q.y - n.y) * need(bar) / d};
+      }
+    bool clear = true;
+    for (const TBar &bar : r.bars) {
+      TPt n;
+      clear = clear && nearestOnBars(q, bar, n) >= need(bar) - 1e-12;
+    }
+    for (const TPt &o : drawn)
+      clear = clear && perM * std::hypot(q.x - o.x, q.y - o.y) >= 2 * radius + Gap;
+    if (!clear) continue;
+    p.Circle(true, q.x, q.y, radius);
+    drawn.push_back(q);
+  }
+  p.SetFill(clNone);
+  return {drawn.size(), pts.size()};
 }
 
 // A bar drawn again away from the section, with each straight piece's length in whole
@@ -174,15 +237,19 @@ void ExplodedBar(TPainter &p, const TBar &bar, TPt offset) {
   p.FontColor = bar.color;
   for (size_t j = 0; j + 1 < moved.size(); ++j) {
     const double dx = moved[j + 1].x - moved[j].x, dy = moved[j + 1].y - moved[j].y;
-    double a = std::atan2(dy, dx) * 180 / std::numbers::pi;
-    // Never upside down; vertical pieces read upwards.
-    if (a > 90.001) a -= 180;
-    if (a < -89.999) a += 180;
+    // One reading direction: pieces steeper than 45° read upwards, the others upright.
+    const double a = ReadingAngle(std::atan2(dy, dx) * 180 / std::numbers::pi);
     const double rad = a * std::numbers::pi / 180;
     const double mx = (moved[j].x + moved[j + 1].x) / 2, my = (moved[j].y + moved[j + 1].y) / 2;
     const long long cm = static_cast<long long>(std::nearbyint(100 * std::hypot(dx, dy)));
     p.FontBold = true;
-    p.Text(std::to_string(cm), haCenter, mx - std::sin(rad) * px(4), my + std::cos(rad) * px(4), a);
+    // Over the piece as read; where that is taken (the inner side of a narrow U), under it,
+    // clear of the bar's line.
+    const std::string text = std::to_string(cm);
+    const double under = p.TextExtent(text).above + BarWidth(p, bar) / 2 + 2;
+    p.PlaceText(text, "",
+                {{mx - std::sin(rad) * px(4), my + std::cos(rad) * px(4), haCenter, a},
+                 {mx + std::sin(rad) * px(under), my - std::cos(rad) * px(under), haCenter, a}});
     p.FontBold = false;
   }
   const TBounds b = BoundsOf(moved);
@@ -232,11 +299,7 @@ void DrawReinforcementFigure(TPainter &p, const TParamValues &, const TResults &
   }
 
   p.Layer = "RAZDJELNA";
-  p.SetPen(Grey, lsSolid, 1.0);
-  p.SetFill(Grey);
-  for (const TPt &q : results.distPts)
-    p.Circle(true, q.x, q.y, 2.4);
-  p.SetFill(clNone);
+  const TDotCount dots = DistributionDots(p, results);
 
   p.Layer = "ARMATURA";
   for (const TBar &bar : results.bars)
@@ -249,6 +312,10 @@ void DrawReinforcementFigure(TPainter &p, const TParamValues &, const TResults &
   p.FontColor = Grey;
   p.Text("Poz 5: \\O" + std::to_string(results.phD) + "/" + F1(results.sDW / 10) +
              " cm (zid) ; Poz 6: \\O" + std::to_string(results.phD) + "/" + F1(results.sDF / 10) +
-             " cm (temelj) – razdjelna armatura (točke)",
+             " cm (temelj) – razdjelna armatura (točke" +
+             (dots.drawn < dots.total
+                  ? ", crtano " + std::to_string(dots.drawn) + " od " + std::to_string(dots.total)
+                  : std::string()) +
+             ")",
          haLeft, layout.view.xmin, layout.view.ymin + p.PxToW(8), 0);
 }

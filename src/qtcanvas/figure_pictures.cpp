@@ -10,7 +10,12 @@
 #include <QFile>
 #include <QPainter>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <map>
+#include <numbers>
 
 namespace {
 
@@ -133,21 +138,139 @@ THtmlPicture FigureBitmapFile(const TFigureFiles &files, int figure, double widt
   return pic;
 }
 
-std::string FigureEmf(const TParamValues &params, const TResults &results, int figure,
-                      double widthCm, double heightCm) {
-  const int w = RoundPx(widthCm / 2.54 * EmfCanvas::UnitsPerInch);
-  const int h = RoundPx(heightCm / 2.54 * EmfCanvas::UnitsPerInch);
+namespace {
+
+// A canvas that hands everything on to another one with every position moved by (dx, dy), and
+// keeps the box of all that was drawn (texts by their extent, rotation and font height).
+class TCropCanvas : public Canvas {
+public:
+  TCropCanvas(Canvas &target, int32_t dx, int32_t dy) : t_(target), dx_(dx), dy_(dy) {}
+
+  // The drawn box; empty (Left > Right) when nothing was drawn.
+  TRect Drawn() const { return {left_, top_, right_, bottom_}; }
+
+  void MoveTo(int32_t x, int32_t y) override {
+    Note(x, y);
+    t_.MoveTo(x + dx_, y + dy_);
+  }
+  void LineTo(int32_t x, int32_t y) override {
+    Note(x, y);
+    t_.LineTo(x + dx_, y + dy_);
+  }
+  void Polygon(const std::vector<TPoint> &points) override { t_.Polygon(Moved(points)); }
+  void Polyline(const std::vector<TPoint> &points) override { t_.Polyline(Moved(points)); }
+  void Ellipse(const TRect &box) override {
+    Note(box.Left, box.Top);
+    Note(box.Right, box.Bottom);
+    t_.Ellipse({box.Left + dx_, box.Top + dy_, box.Right + dx_, box.Bottom + dy_});
+  }
+  void SetBrushColor(TColor color) override { t_.SetBrushColor(color); }
+  void SetBrushSolid(bool solid) override { t_.SetBrushSolid(solid); }
+  void SetPen(const TPen &pen) override {
+    pen_ = (pen.width + 1) / 2;
+    t_.SetPen(pen);
+  }
+  void SetBkModeTransparent() override { t_.SetBkModeTransparent(); }
+  void SetTextAlignBaseline() override { t_.SetTextAlignBaseline(); }
+  void SetTextColor(TColor color) override { t_.SetTextColor(color); }
+  TFontHandle CreateFont(const TLogFont &font) override {
+    const TFontHandle h = t_.CreateFont(font);
+    fonts_[h] = font;
+    return h;
+  }
+  TFontHandle SelectFont(TFontHandle font) override {
+    font_ = font;
+    return t_.SelectFont(font);
+  }
+  void DeleteFont(TFontHandle font) override {
+    fonts_.erase(font);
+    t_.DeleteFont(font);
+  }
+  double TextExtent(std::u16string_view text) override { return t_.TextExtent(text); }
+  void TextOut(int32_t x, int32_t y, std::u16string_view text) override {
+    const auto it = fonts_.find(font_);
+    if (it != fonts_.end()) {
+      // The run's box from its baseline: the font's height up, a quarter of it down.
+      const double h = std::abs(it->second.height), w = t_.TextExtent(text);
+      const double a = it->second.escapement / 10.0 * std::numbers::pi / 180;
+      const double c = std::cos(a), sn = std::sin(a);
+      for (const double along : {0.0, w})
+        for (const double up : {-0.25 * h, h})
+          Note(static_cast<int32_t>(std::lround(x + c * along - sn * up)),
+               static_cast<int32_t>(std::lround(y - sn * along - c * up)), 0);
+    }
+    t_.TextOut(x + dx_, y + dy_, text);
+  }
+  TColor ColorToRgb(TColor color) override { return t_.ColorToRgb(color); }
+  int ScreenDpi() override { return t_.ScreenDpi(); }
+
+private:
+  void Note(int32_t x, int32_t y) { Note(x, y, pen_); }
+  void Note(int32_t x, int32_t y, int32_t grow) {
+    left_ = std::min(left_, x - grow);
+    top_ = std::min(top_, y - grow);
+    right_ = std::max(right_, x + grow);
+    bottom_ = std::max(bottom_, y + grow);
+  }
+  std::vector<TPoint> Moved(const std::vector<TPoint> &points) {
+    std::vector<TPoint> m;
+    m.reserve(points.size());
+    for (const TPoint &q : points) {
+      Note(q.x, q.y);
+      m.push_back({q.x + dx_, q.y + dy_});
+    }
+    return m;
+  }
+
+  Canvas &t_;
+  int32_t dx_, dy_;
+  int32_t pen_ = 1;
+  int32_t left_ = INT32_MAX, top_ = INT32_MAX, right_ = INT32_MIN, bottom_ = INT32_MIN;
+  std::map<TFontHandle, TLogFont> fonts_;
+  TFontHandle font_ = 0;
+};
+
+// The figure's box: 96 units an inch, so that its smallest texts (11 logical pixels) come out
+// at 8 pt or more however far the drawing reaches.
+constexpr double FigureUnitsPerInch = 96;
+// White kept around the drawn box, in units.
+constexpr int32_t CropMargin = 8;
+
+} // namespace
+
+TFigureMetafile FigureEmf(const TParamValues &params, const TResults &results, int figure,
+                          double widthCm, double heightCm) {
+  const int w = RoundPx(widthCm / 2.54 * FigureUnitsPerInch);
+  const int h = RoundPx(heightCm / 2.54 * FigureUnitsPerInch);
   QtTextMetrics metrics;
-  EmfCanvas canvas(w, h, metrics);
-  canvas.FillRect({0, 0, w, h}, Rgb(0xFFFFFF));
-  TCanvasPainter p(canvas);
+  // Drawn once to find what it covers, then again into a picture of that box alone (the same
+  // layout, since the figure's box is the same).
+  TRect box;
+  {
+    EmfCanvas trial(w, h, metrics);
+    TCropCanvas crop(trial, 0, 0);
+    TCanvasPainter p(crop);
+    DrawFigure(p, figure, params, results, w, h, false);
+    box = crop.Drawn();
+  }
+  if (box.Left > box.Right) box = {0, 0, w, h};
+  box = {std::max(box.Left - CropMargin, 0), std::max(box.Top - CropMargin, 0),
+         std::min(box.Right + CropMargin, w), std::min(box.Bottom + CropMargin, h)};
+  const int cw = std::max(box.Right - box.Left, 1), ch = std::max(box.Bottom - box.Top, 1);
+  EmfCanvas canvas(cw, ch, metrics);
+  canvas.FillRect({0, 0, cw, ch}, Rgb(0xFFFFFF));
+  TCropCanvas crop(canvas, -box.Left, -box.Top);
+  TCanvasPainter p(crop);
   DrawFigure(p, figure, params, results, w, h, false);
-  return canvas.Bytes();
+  // Shown as large as the box allows: never smaller than the figure's box drawn whole.
+  const double k = std::min(widthCm / cw, heightCm / ch);
+  return {canvas.Bytes(), cw * k, ch * k};
 }
 
 std::string FigureEmfPicture(const TParamValues &params, const TResults &results, int figure,
                              double widthCm, double heightCm) {
-  return RtfEmfPicture(FigureEmf(params, results, figure, widthCm, heightCm), widthCm, heightCm);
+  const TFigureMetafile m = FigureEmf(params, results, figure, widthCm, heightCm);
+  return RtfEmfPicture(m.bytes, m.widthCm, m.heightCm);
 }
 
 std::string LogoPng() {

@@ -42,11 +42,18 @@ struct TFigureFiles {
 THtmlPicture FigureBitmapFile(const TFigureFiles &files, int figure, double widthCm,
                               double heightCm);
 
-// The figure as an enhanced metafile of round(cm / 2.54 × 110) logical units a side.
-std::string FigureEmf(const TParamValues &params, const TResults &results, int figure,
-                      double widthCm, double heightCm);
-// The picture provider of the Word report: that metafile as an RTF picture group, or empty
-// when the metafile has no bytes.
+// The figure as an enhanced metafile, drawn in a box of widthCm × heightCm at 96 units an inch
+// and cropped to what it draws with a margin of 8 units; its size in centimetres fits that
+// box as large as it can, so that no figure text (11 logical pixels at the least) comes out
+// under 8 pt.
+struct TFigureMetafile {
+  std::string bytes;
+  double widthCm = 0, heightCm = 0;
+};
+TFigureMetafile FigureEmf(const TParamValues &params, const TResults &results, int figure,
+                          double widthCm, double heightCm);
+// The picture provider of the Word report: that metafile as an RTF picture group at its size,
+// or empty when the metafile has no bytes.
 std::string FigureEmfPicture(const TParamValues &params, const TResults &results, int figure,
                              double widthCm, double heightCm);
 

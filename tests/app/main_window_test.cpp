@@ -632,12 +632,13 @@ void TMainWindowTest::FigureViewsDrawFromTheirCaches() {
   form->DiagramChoice->setCurrentIndex(0);
   QVERIFY(!form->FigValid[1] && form->FigValid[2]);
 
-  // Invalid input: the input figure is still drawn, the diagrams and the drawing stay white.
+  // Invalid input: the drawing (and every other figure) shows the validation text in place of
+  // a wall that would stand on its head.
   Type(ParBeta, "40");
   QVERIFY(form->Recompute());
   QVERIFY(!form->FigValid[0] && !form->FigValid[1] && !form->FigValid[2]);
   QTRY_VERIFY(form->FigValid[2]);
-  QVERIFY(!Drawn(form->FigCache[2]));
+  QVERIFY(Drawn(form->FigCache[2]));
   form->Pages->setCurrentIndex(pgInput);
   QTRY_VERIFY(form->FigValid[0]);
   QVERIFY(Drawn(form->FigCache[0]));

@@ -52,34 +52,49 @@ TEST(DxfNum, FiveDecimalsWithAPointHalvesAwayFromZero) {
   EXPECT_THROW(DxfNum(std::numeric_limits<double>::infinity()), TFault);
 }
 
+// Greys and dark colours take the ten-colour table; a clearly coloured one the nearest of all
+// shades, so that the bar marks keep colours of their own on the sheet.
 TEST(DxfColor, FigureColoursGiveTheirIndices) {
   const std::pair<TColor, int> cases[] = {
-      {-1, 256},           {-2, 256}, {Rgb(0x333333), 7}, // concrete and dimension pen
-      {Rgb(0x1F5F8B), 8},                                 // dimension text blue
-      {Rgb(0x888888), 8},                                 // extension lines
-      {Rgb(0xC8B4A0), 9},                                 // soil outline
-      {Rgb(0xC62E28), 1},                                 // Poz 1
-      {Rgb(0x1565C0), 5},                                 // Poz 2
-      {Rgb(0x2E7D32), 8},                                 // Poz 3
-      {Rgb(0x6A1B9A), 8},                                 // Poz 4
-      {Rgb(0xE65100), 30},                                // Poz 7
-      {Rgb(0x00838F), 8},                                 // Poz 8
-      {Rgb(0x595959), 7},                                 // all three below 90: dark
-      {Rgb(0x5A5A5A), 8},                                 // 90 is no longer dark
-      {Rgb(0xA0A0A0), 8}, // as far from #808080 as from #C0C0C0: the first wins
-      {Rgb(0xFFFFFF), 9},  {0, 7},
+      {-1, 256},
+      {-2, 256},
+      {Rgb(0x333333), 7},   // concrete and dimension pen
+      {Rgb(0x1F5F8B), 144}, // dimension text blue: #00527F
+      {Rgb(0x888888), 8},   // extension lines
+      {Rgb(0xC8B4A0), 9},   // soil outline (channels 40 apart)
+      {Rgb(0xC62E28), 22},  // Poz 1: #A52900
+      {Rgb(0x1565C0), 152}, // Poz 2: #0029A5
+      {Rgb(0x2E7D32), 95},  // Poz 3: #3F7F3F
+      {Rgb(0x6A1B9A), 202}, // Poz 4: #7F00A5 ... nearest
+      {Rgb(0xE65100), 20},  // Poz 7: #FF4000
+      {Rgb(0x00838F), 134}, // Poz 8: #007F7F
+      {Rgb(0xFF0000), 1},   // the table first on a tie with 10
+      {Rgb(0x595959), 7},   // all three below 90: dark
+      {Rgb(0x5A5A5A), 8},   // 90 is no longer dark
+      {Rgb(0xA0A0A0), 8},   // as far from #808080 as from #C0C0C0: the first wins
+      {Rgb(0xFFFFFF), 9},
+      {0, 7},
   };
   for (const auto &[rgb, index] : cases)
     EXPECT_EQ(DxfColor(rgb), index) << std::hex << rgb;
   for (const TDxfPaletteColor &p : DxfPalette)
     EXPECT_EQ(DxfColor(p.rgb), p.index);
+  // The shades: index 10 red, 11 its half-saturated light one, 12 at 165, 95 a green, 134 a
+  // cyan at 127, 250 is no shade.
+  EXPECT_EQ(AciShade(10), Rgb(0xFF0000));
+  EXPECT_EQ(AciShade(11), Rgb(0xFF8080));
+  EXPECT_EQ(AciShade(12), Rgb(0xA50000));
+  EXPECT_EQ(AciShade(134), Rgb(0x007F7F));
+  EXPECT_EQ(AciShade(95), Rgb(0x407F40));
 }
 
 TEST(DxfText, Windows1250WithControlCodes) {
   const std::pair<const char *, std::string> cases[] = {
       // A bar label of the reinforcement drawing: Ø as %%c, the en dash as byte 150.
       {"Poz 1: \\O12/15,0 cm – L = 350 cm", "Poz 1: %%c12/15,0 cm \x96 L = 350 cm"},
-      {"\\beta = 10,0°", "\\U+03B2 = 10,0%%d"},
+      // A Greek letter by its name: no release 12 reader shows U+03B2 in a 1250 drawing.
+      {"\\beta = 10,0°", "beta = 10,0%%d"},
+      {"\\delta_v", "deltav"},
       {"\\pm 0,5 \\deg", "%%p 0,5 %%d"},
       {"\\sum", "\\U+2211"},
       {"Ø ± °", "%%c %%p %%d"},

@@ -4,6 +4,8 @@
 #include "draw/dxf_sheet.h"
 
 #include "calc/materials.h"
+#include "draw/label_layout.h"
+#include "fuzz/checks/wall_sweep.h"
 #include "input/fault.h"
 #include "input/parameters.h"
 #include "report/compute.h"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -51,9 +54,10 @@ std::vector<TGroups> OfType(const std::vector<TGroups> &all, const std::string &
 TEST(DxfPainter, LinesPolylinesAndCirclesWithLayerLinetypeAndColour) {
   TDxfPainter p;
   EXPECT_EQ(p.Scale, 100.0);
-  // The world box's lower left corner goes to the origin; the device box plays no part.
+  // The world box's left edge goes to OriginX and world level 0 (the footing base) to OriginY,
+  // so that figures side by side share their base line; the device box plays no part.
   p.OriginX = 10;
-  p.OriginY = 0;
+  p.OriginY = 0.5;
   p.SetView(-0.6, -0.5, 3.6, 4.0, 135, 70, 660, 410);
   EXPECT_EQ(p.Scale, 100.0);
   EXPECT_DOUBLE_EQ(p.ShiftX, 10.6);
@@ -88,7 +92,7 @@ TEST(DxfPainter, LinesPolylinesAndCirclesWithLayerLinetypeAndColour) {
       "TLO", "10", "10.60000", "20", "1.50000", "30", "0.00000", "0", "VERTEX", "8", "TLO", "10",
       "10.85000", "20", "2.00000", "30", "0.00000", "0", "SEQEND", "8", "TLO",
       // A dot keeps its size: 2.4 logical pixels are 0.024 m; no linetype, the outline is solid.
-      "0", "CIRCLE", "8", "RAZDJELNA", "62", "1", "10", "11.10000", "20", "0.75000", "30",
+      "0", "CIRCLE", "8", "RAZDJELNA", "62", "22", "10", "11.10000", "20", "0.75000", "30",
       "0.00000", "40", "0.02400"};
   EXPECT_EQ(p.Entities, expected);
 }
@@ -106,10 +110,11 @@ TEST(DxfPainter, TextsOnLayerTekstWithHeightAngleAndAlignment) {
   p.Text("Poz 1: \\O12/15,0 cm – L = 350 cm", haRight, 2, 3, 1e-7);
 
   const std::vector<std::string> expected = {
-      // Leading blanks stay in the value; the height is 12 px · 0.75 = 0.09 m.
+      // Leading blanks stay in the value; the height is 12 px · 0.75 = 0.09 m. The dimension
+      // blue #1F5F8B is index 144 (#00527F, half shade of 210°), as blue as on the screen.
       "0",  "TEXT",
       "8",  "TEKST",
-      "62", "8",
+      "62", "144",
       "10", "1.00000",
       "20", "2.00000",
       "30", "0.00000",
@@ -117,7 +122,7 @@ TEST(DxfPainter, TextsOnLayerTekstWithHeightAngleAndAlignment) {
       "1",  "  b1 = 1,00",
       "0",  "TEXT",
       "8",  "TEKST",
-      "62", "8",
+      "62", "144",
       "10", "0.50000",
       "20", "0.30000",
       "30", "0.00000",
@@ -130,7 +135,7 @@ TEST(DxfPainter, TextsOnLayerTekstWithHeightAngleAndAlignment) {
       "31", "0.00000",
       "0",  "TEXT",
       "8",  "TEKST",
-      "62", "1",
+      "62", "22",
       "10", "2.00000",
       "20", "3.00000",
       "30", "0.00000",
@@ -176,7 +181,7 @@ TEST(DxfSheet, ScheduleTableRowsTotalsAndMaterialLine) {
   res.formwork = 71.5;
   TDxfPainter p;
   p.ShiftX = 3; // left over from a figure
-  DrawDxfSchedule(p, params, res);
+  DrawDxfSchedule(p, params, res, -4.0);
   const std::vector<TGroups> all = Split(p.Entities);
 
   // Horizontal rules only, over the whole width: under the title, header, row and totals.
@@ -231,7 +236,7 @@ TEST(DxfSheet, ScheduleTableRowsTotalsAndMaterialLine) {
 TEST(DxfSheet, ScheduleWithoutRowsKeepsTitleHeaderTotalsAndMaterials) {
   TResults res; // no rows, no concrete: the steel per m3 divides by 1e-9, not by zero
   TDxfPainter p;
-  DrawDxfSchedule(p, Defaults(), res);
+  DrawDxfSchedule(p, Defaults(), res, -4.0);
   const std::vector<TGroups> all = Split(p.Entities);
   ASSERT_EQ(OfType(all, "LINE").size(), 3u);
   const std::vector<TGroups> texts = OfType(all, "TEXT");
@@ -248,5 +253,106 @@ TEST(DxfSheet, ScheduleWithoutRowsKeepsTitleHeaderTotalsAndMaterials) {
 TEST(DxfSheet, InvalidResultsWriteNothing) {
   TResults res;
   res.valid = false;
-  EXPECT_THROW(DxfSheetBytes(Defaults(), res), TFault);
+  EXPECT_THROW(DxfSheetBytes(Defaults(), res, TLocalTime{}), TFault);
+}
+
+namespace {
+
+// What a reader of the sheet shows, in metres: every TEXT entity's box (0.4 of its height a
+// character, generous for the narrow font at width factor 0.8; from 0.22 of the height below
+// the baseline to 0.92 above), every line and polyline edge, and every circle.
+struct TSheetShapes {
+  std::vector<std::pair<TQuad, std::string>> texts;
+  std::vector<std::pair<TPt, TPt>> segments;
+  std::vector<std::tuple<TPt, double, bool>> circles; // centre, radius, filled
+};
+
+TSheetShapes SheetShapes(const TDxfLines &entities) {
+  TSheetShapes s;
+  const std::vector<TGroups> all = Split(entities);
+  auto num = [](const TGroups &e, const char *code) { return std::stod(Value(e, code)); };
+  for (size_t i = 0; i < all.size(); ++i) {
+    const TGroups &e = all[i];
+    const std::string type = e[0].second;
+    if (type == "TEXT") {
+      std::string text = Value(e, "1");
+      size_t chars = 0;
+      for (size_t k = 0; k < text.size(); ++k, ++chars)
+        if (text.compare(k, 2, "%%") == 0) k += 2;
+      const double h = num(e, "40");
+      const double angle = Value(e, "50") == "<none>" ? 0 : num(e, "50");
+      const int align = Value(e, "72") == "<none>" ? 0 : std::stoi(Value(e, "72"));
+      // Metres with y downwards, as the box helpers measure.
+      const TQuad q = TextQuad({0.4 * h * static_cast<double>(chars), 0.22 * h, 0.92 * h},
+                               num(e, "10"), -num(e, "20"), align, angle);
+      s.texts.push_back({q, text});
+    } else if (type == "LINE") {
+      s.segments.push_back({{num(e, "10"), -num(e, "20")}, {num(e, "11"), -num(e, "21")}});
+    } else if (type == "CIRCLE") {
+      s.circles.push_back(
+          {{num(e, "10"), -num(e, "20")}, num(e, "40"), Value(e, "8") != "ARMATURA"});
+    } else if (type == "POLYLINE") {
+      std::vector<TPt> pts;
+      size_t j = i + 1;
+      for (; j < all.size() && all[j][0].second == "VERTEX"; ++j)
+        pts.push_back({num(all[j], "10"), -num(all[j], "20")});
+      for (size_t k = 0; k + 1 < pts.size(); ++k)
+        s.segments.push_back({pts[k], pts[k + 1]});
+      if (Value(e, "70") == "1" && pts.size() > 2) s.segments.push_back({pts.back(), pts.front()});
+      i = j;
+    }
+  }
+  return s;
+}
+
+} // namespace
+
+// The sheets of the walls whose figures showed texts on texts and of random walls: no TEXT
+// entity touches another, a line or a circle (half a centimetre kept, half a logical pixel).
+TEST(DxfSheet, NoTextTouchesAnotherTextOrALine) {
+  std::vector<std::pair<std::string, TParamValues>> walls;
+  auto with = [](std::vector<std::pair<const char *, double>> changes) {
+    TParamValues p = Defaults();
+    for (const auto &[key, value] : changes)
+      p[static_cast<size_t>(FindParam(key))] = value;
+    return p;
+  };
+  walls.push_back({"default wall", Defaults()});
+  walls.push_back({"no key, no seismic situation", with({{"useKey", 0}, {"eq", 0}})});
+  walls.push_back({"7 m wall", with({{"h", 7}})});
+  walls.push_back({"5 m wall, beta 20, no key", with({{"h", 5}, {"beta", 20}, {"useKey", 0}})});
+  for (uint64_t n = 0; n < 10; ++n)
+    walls.push_back({"random wall " + std::to_string(n), PlausibleWall(27, n)});
+  int texts = 0;
+  std::vector<std::string> faults;
+  for (const auto &[name, params] : walls) {
+    TResults res;
+    ComputeAll(params, nullptr, res);
+    if (!res.valid) continue;
+    TDxfPainter p;
+    DrawDxfSheet(p, params, res, TLocalTime{2026, 12, 16});
+    const TSheetShapes s = SheetShapes(p.Entities);
+    texts += static_cast<int>(s.texts.size());
+    for (size_t i = 0; i < s.texts.size(); ++i) {
+      const auto &[q, text] = s.texts[i];
+      for (size_t j = i + 1; j < s.texts.size(); ++j)
+        if (QuadsClash(q, s.texts[j].first, 0.01))
+          faults.push_back(name + ": \"" + text + "\" touches \"" + s.texts[j].second + "\"");
+      for (const auto &[a, b] : s.segments)
+        if (SegmentClashes(q, a, b, 0.005)) {
+          faults.push_back(name + ": \"" + text + "\" crossed by a line");
+          break;
+        }
+      for (const auto &[c, r, filled] : s.circles)
+        if (CircleClashes(q, c, r, filled, 0.005)) {
+          faults.push_back(name + ": \"" + text + "\" on a circle");
+          break;
+        }
+    }
+  }
+  EXPECT_GT(texts, 14 * 60);
+  std::string report;
+  for (size_t i = 0; i < faults.size() && i < 40; ++i)
+    report += faults[i] + "\n";
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << report;
 }

@@ -4,10 +4,13 @@
 #include "draw/dxf_sheet.h"
 
 #include "doc/format.h"
+#include "ifc/export_clock.h"
 #include "input/parameters.h"
 #include "report/compute.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <filesystem>
@@ -145,8 +148,9 @@ protected:
     // The same sheet in this process, from the same calculation.
     ComputeAll(params, nullptr, res);
     EXPECT_TRUE(res.valid) << res.error;
-    DrawDxfSheet(written, params, res);
-    EXPECT_EQ(Slurp(dxf), DxfSheetBytes(params, res)); // the CLI wrote exactly the sheet
+    const TLocalTime today = LocalTimeNow();
+    DrawDxfSheet(written, params, res, today);
+    EXPECT_EQ(Slurp(dxf), DxfSheetBytes(params, res, today)); // the CLI wrote exactly the sheet
 
     const std::string checker = std::string(TALVOREN_SOURCE_DIR) + "/tools/dxf-check/check.py";
     const int checked =
@@ -173,40 +177,101 @@ protected:
     // Counts that follow from the wall: the schedule's rules, one dot per distribution bar,
     // every bar in place and exploded, the section in both figures and the origin mark.
     using K = std::pair<std::string, std::string>;
-    EXPECT_EQ(r.counts[K("OKVIR", "LINE")], static_cast<int>(res.sched.size()) + 3);
-    EXPECT_EQ(r.counts[K("RAZDJELNA", "CIRCLE")], static_cast<int>(res.distPts.size()));
+    // The schedule's rules and the title block's four inner rules; frame and block outlines.
+    EXPECT_EQ(r.counts[K("OKVIR", "LINE")], static_cast<int>(res.sched.size()) + 3 + 4);
+    EXPECT_EQ(r.counts[K("OKVIR", "POLYLINE")], 2);
+    // A dot that would lie on a main bar's line is left out; the legend counts those drawn.
+    const int dotCount = r.counts[K("RAZDJELNA", "CIRCLE")];
+    const int distCount = static_cast<int>(res.distPts.size());
+    EXPECT_LE(dotCount, distCount);
+    EXPECT_GE(dotCount, distCount - 5);
+    if (dotCount < distCount) {
+      const std::string note =
+          "crtano " + std::to_string(dotCount) + " od " + std::to_string(distCount) + ")";
+      EXPECT_TRUE(std::any_of(r.texts.begin(), r.texts.end(), [&](const std::string &t) {
+        return t.find(note) != std::string::npos;
+      })) << note;
+    }
     EXPECT_EQ(r.counts[K("ARMATURA", "POLYLINE")], 2 * static_cast<int>(res.bars.size()));
     EXPECT_EQ(r.counts[K("BETON", "POLYLINE")], 4);
     EXPECT_EQ(r.counts[K("BETON", "CIRCLE")], 1);
     EXPECT_EQ(r.counts[K("TLO", "POLYLINE")], res.geo.hasSoilToe ? 2 : 1);
     EXPECT_GT(r.counts[K("KOTE", "LINE")], 0);
 
-    // Figure 1 starts at the sheet origin; figure 7 4 m beyond the heel end, its section
-    // 0.8 m further (the room left of the toe for the callouts).
-    const double B = res.geo.B, dy = -res.geo.yKey;
+    // Figure 1 starts at the sheet origin, its footing base on level 0; figure 7 at least 4 m
+    // beyond the heel end (further when figure 1's dimensions reach further), its section
+    // 0.8 m right of its start (the room left of the toe for the callouts).
+    const double B = res.geo.B;
     const std::vector<double> &soil = r.extents["TLO"];
     EXPECT_NEAR(soil.at(0), 0, 1e-5);
-    EXPECT_NEAR(soil.at(1), dy, 1e-5);
+    EXPECT_NEAR(soil.at(1), 0, 1e-5);
     EXPECT_NEAR(soil.at(2), B + 1.2, 1e-5);
+    EXPECT_EQ(r.textAt.count("NACRT ARMATURE"), 1u) << out;
+    const double right = r.textAt["NACRT ARMATURE"].empty() ? 0 : r.textAt["NACRT ARMATURE"].at(0);
+    EXPECT_GE(right, B + 4.0);
     const std::vector<double> &dots = r.extents["RAZDJELNA"];
-    EXPECT_GT(dots.at(0), B + 4.8);
-    EXPECT_LT(dots.at(2), 2 * B + 4.8);
-    EXPECT_GE(r.extents["ARMATURA"].at(0), B + 4.0 - 1e-5);
+    EXPECT_GT(dots.at(0), right + 0.8);
+    EXPECT_LT(dots.at(2), right + 0.8 + B);
+    EXPECT_GE(r.extents["ARMATURA"].at(0), right - 1e-5);
+    // One base line: the footing of both figures (its polyline with the most vertices) has
+    // its lowest point at the same level, the key's bottom.
+    std::vector<std::pair<size_t, double>> footings; // vertices, lowest y
+    for (size_t i = 0; i + 1 < written.Entities.size(); i += 2)
+      if (written.Entities[i] == "0" && written.Entities[i + 1] == "POLYLINE" &&
+          written.Entities[i + 3] == "BETON") {
+        size_t n = 0;
+        double low = 1e9;
+        for (size_t j = i + 2;
+             j + 1 < written.Entities.size() && written.Entities[j + 1] != "SEQEND"; j += 2) {
+          n += written.Entities[j] == "0";
+          if (written.Entities[j] == "20" && n > 0)
+            low = std::min(low, std::stod(written.Entities[j + 1]));
+        }
+        footings.push_back({n, low});
+      }
+    EXPECT_GE(footings.size(), 4u);
+    if (footings.size() < 2) return r;
+    std::sort(footings.begin(), footings.end());
+    EXPECT_EQ(footings[footings.size() - 1].second, footings[footings.size() - 2].second);
+    EXPECT_NEAR(footings.back().second, res.geo.yKey, 1e-5);
 
-    // Titles, the schedule and a label for every bar as a CAD program shows them.
+    // Titles, the schedule and a label for every bar as a CAD program shows them: the two
+    // titles side by side under everything drawn, the schedule under them, all in the frame
+    // with its title block.
     const auto has = [&](const std::string &prefix) {
       for (const std::string &t : r.texts)
         if (StartsWith(t, prefix)) return true;
       return false;
     };
-    EXPECT_EQ(r.textAt["GEOMETRIJA POTPORNOG ZIDA"], (std::vector<double>{0, -2.2, 0.2}));
-    EXPECT_EQ(r.textAt["NACRT ARMATURE"], (std::vector<double>{B + 4.0, -2.2, 0.2}));
-    EXPECT_EQ(r.textAt["ISKAZ ARMATURE (L = 10,00 m)"], (std::vector<double>{0, -3.6, 0.18}));
+    const double titles = r.textAt["GEOMETRIJA POTPORNOG ZIDA"].empty()
+                              ? 0
+                              : r.textAt["GEOMETRIJA POTPORNOG ZIDA"].at(1);
+    EXPECT_EQ(r.textAt["GEOMETRIJA POTPORNOG ZIDA"], (std::vector<double>{0, titles, 0.2}));
+    EXPECT_EQ(r.textAt["NACRT ARMATURE"], (std::vector<double>{right, titles, 0.2}));
+    for (const char *layer : {"BETON", "TLO", "KOTE", "ARMATURA", "RAZDJELNA"})
+      EXPECT_GT(r.extents[layer].at(1), titles + 0.2) << layer;
+    EXPECT_EQ(r.textAt["ISKAZ ARMATURE (L = 10,00 m)"],
+              (std::vector<double>{0, titles - 0.8, 0.18}));
+    const std::vector<double> &frame = r.extents["OKVIR"];
+    for (const auto &[layer, box] : r.extents)
+      if (layer != "OKVIR") {
+        EXPECT_GE(box.at(0), frame.at(0) + 0.4) << layer;
+        EXPECT_GE(box.at(1), frame.at(1)) << layer;
+        EXPECT_LE(box.at(2), frame.at(2) - 0.4) << layer;
+        EXPECT_LE(box.at(3), frame.at(3) - 0.4) << layer;
+      }
+    EXPECT_TRUE(has("Mjerilo 1:1 (m)")) << out;
+    EXPECT_TRUE(
+        has("Datum " + std::string(today.day < 10 ? "0" : "") + std::to_string(today.day) + "."))
+        << out;
+    EXPECT_TRUE(has("Talvoren ")) << out;
+    EXPECT_TRUE(has("POTPORNI ZID – GEOMETRIJA I NACRT ARMATURE")) << out;
     EXPECT_TRUE(has("Ø [mm]"));
     EXPECT_TRUE(has("Ukupno armatura"));
     EXPECT_TRUE(has("Beton C30/37: "));
     EXPECT_TRUE(has("B = ")) << out;
-    EXPECT_TRUE(has("β = 0,0°")) << out; // β is outside the code page: \U+03B2, then %%d
+    // β is outside the code page: written by its name, which every reader shows.
+    EXPECT_TRUE(has("beta = 0,0°")) << out;
     for (const TBar &bar : res.bars)
       EXPECT_TRUE(has("Poz " + std::to_string(bar.mark) + ": Ø" + std::to_string(bar.dia) + "/"))
           << bar.mark << "\n"
@@ -222,7 +287,7 @@ protected:
                                   " cm";
         EXPECT_EQ(r.textAt.count(label), 1u) << label << "\n" << out;
         if (r.textAt.count(label) == 0) continue;
-        EXPECT_NEAR(r.textAt.at(label).at(0), B + 4.8, 1e-5);
+        EXPECT_NEAR(r.textAt.at(label).at(0), right + 0.8, 1e-5);
         EXPECT_LT(r.textAt.at(label).at(1), dots.at(1)); // below every dot of the section
       }
 

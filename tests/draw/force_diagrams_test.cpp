@@ -117,7 +117,9 @@ TEST(ForceDiagrams, MomentsOfStemToeAndHeelWithTheirValues) {
   ExpectPt(stem[6], 1.18125 + 0.756, 1.5);
   ExpectPt(stem[8], 1.14375 - 0.056, 3.5);
   ExpectPt(stem[9], 1.125, 4.5);
-  // Toe on y = df/2, positive downwards; heel positive upwards.
+  // Toe on y = df/2, positive downwards; heel positive upwards, but at most to 0.09 m (2 % of
+  // the 4.5 m extent) under the footing's top: 36 kNm/m is drawn 0.16 m high, not 1.008 m
+  // into the stem's zone.
   const TPtArray &toe = diagrams[1].pts;
   ASSERT_EQ(toe.size(), 6u);
   ExpectPt(toe[2], 1, 0.25);
@@ -127,20 +129,21 @@ TEST(ForceDiagrams, MomentsOfStemToeAndHeelWithTheirValues) {
   const TPtArray &heel = diagrams[2].pts;
   ASSERT_EQ(heel.size(), 6u);
   ExpectPt(heel[0], 1.4, 0.25);
-  ExpectPt(heel[4], 2.5, 0.25 + 0.252);
-  ExpectPt(heel[5], 1.4, 0.25 + 1.008);
+  ExpectPt(heel[4], 2.5, 0.25 + 0.04);
+  ExpectPt(heel[5], 1.4, 0.25 + 0.16);
 
   const std::vector<TCall> texts = p.Texts();
   ASSERT_EQ(texts.size(), 4u);
   ExpectText(texts[0], "45,0 kNm/m", 2.52, 0.58, haLeft, red, true);
   ExpectText(texts[1], "20,0 kNm/m", 0.96, -0.45, haRight, red, true);
-  ExpectText(texts[2], "36,0 kNm/m", 1.46, 1.318, haLeft, red, true);
+  // Over its ordinate the heel's value would leave the footing: it stands under the base.
+  ExpectText(texts[2], "36,0 kNm/m", 1.46, -0.16, haLeft, red, true);
   ExpectText(texts[3], MomentCaption, -0.6, -1.335, haLeft, Grey, false);
 }
 
 // Shear forces: the toe's 40 kN/m hangs 1.12 m under y = df/2, 0.37 m below the key bottom,
 // so the same room goes under it: ymin = 0.25 - 1.12 - 0.875 = -1.745. The heel's -45 kN/m is
-// drawn upwards and labelled 45,0.
+// drawn upwards, within the footing's upper half, and labelled 45,0.
 TEST(ForceDiagrams, ShearForcesWithTheHeelSignReversed) {
   const TParamValues params = Defaults();
   const TResults r = Diagrams(params);
@@ -155,14 +158,14 @@ TEST(ForceDiagrams, ShearForcesWithTheHeelSignReversed) {
   EXPECT_EQ(diagrams[0].pen, blue);
   ExpectPt(diagrams[0].pts[5], 1.2 + 0.84, 0.5);
   ExpectPt(diagrams[1].pts[3], 1, 0.25 - 1.12);
-  ExpectPt(diagrams[2].pts[4], 2.5, 0.25 + 0.56);
-  ExpectPt(diagrams[2].pts[5], 1.4, 0.25 + 1.26);
+  ExpectPt(diagrams[2].pts[4], 2.5, 0.25 + 0.16 * 20 / 45);
+  ExpectPt(diagrams[2].pts[5], 1.4, 0.25 + 0.16);
 
   const std::vector<TCall> texts = p.Texts();
   ASSERT_EQ(texts.size(), 4u);
   ExpectText(texts[0], "30,0 kN/m", 2.1, 0.58, haLeft, blue, true);
   ExpectText(texts[1], "40,0 kN/m", 0.96, -1.01, haRight, blue, true);
-  ExpectText(texts[2], "45,0 kN/m", 1.46, 1.57, haLeft, blue, true);
+  ExpectText(texts[2], "45,0 kN/m", 1.46, -0.16, haLeft, blue, true);
   ExpectText(texts[3], ShearCaption, -0.6, -1.705, haLeft, Grey, false);
 }
 

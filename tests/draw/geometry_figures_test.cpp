@@ -52,7 +52,7 @@ const TColor Grey = Rgb(0x333333);
 
 // Box (-0.6, -0.5)..(4.2, 4.5) in W - 240 = 500 by H0 - 190 = 500 px: 100 px per metre.
 // Rows at yA = -0.5 - 0.50 and yB = -0.5 - 0.82; columns at -0.28, -0.66, -1.04 and
-// 4.2 + 0.18, 4.2 + 0.56. Font 12: "0,40" needs 0.28 m, "b_1 = 1,00" 0.5656 m.
+// 4.2 + 0.18, 4.2 + 0.56. Font 12: "B = 3,60" needs 0.52 m, "b_1 = 1,00" 0.5656 m.
 TEST(GeometryFigure, DefaultWallDimensionsWithTheirKeys) {
   const TParamValues params = Defaults();
   TRecordingPainter p;
@@ -62,28 +62,30 @@ TEST(GeometryFigure, DefaultWallDimensionsWithTheirKeys) {
 
   ExpectTexts(p.Texts(),
               {
-                  {"HotText", "b_1 = 1,00", "b1", 0.5, -0.96, haCenter, 0, Blue},
-                  {"HotText", "0,40", "tBot", 1.2, -0.96, haCenter, 0, Blue},
-                  {"HotText", "b_3 = 2,20", "b3", 2.5, -0.96, haCenter, 0, Blue},
-                  {"HotText", "B = 3,60", "B", 1.8, -1.28, haCenter, 0, Blue},
-                  // 0.25 m is too short for "0,25": beside the line, right of the back face.
-                  {"HotText", "0,25", "tTop", 1.31, 4.62, haLeft, 0, Blue},
-                  // d_1 and d are cut to their values; h fits whole.
-                  {"HotText", "0,40", "d1", -0.32, 0.2, haCenter, 90, Blue},
-                  {"HotText", "0,50", "df", -0.70, 0.25, haCenter, 90, Blue},
-                  {"HotText", "h = 4,00", "h", -0.70, 2.5, haCenter, 90, Blue},
-                  {"HotText", "h_f = 1,00", "hf", -1.08, 0.5, haCenter, 90, Blue},
-                  {"HotText", "0,40", "d3", 4.34, 0.2, haCenter, 90, Blue},
-                  {"HotText", "H_v = 4,50", "", 4.72, 2.25, haCenter, 90, Grey},
+                  // Over their lines, the lowest point 2 px above: 5.52 px under the baseline
+                  // with a subscript, 2.64 px without.
+                  {"HotText", "b_1 = 1,00", "b1", 0.5, -0.9248, haCenter, 0, Blue},
+                  // 52.56 px do not fit 40 px: beside the line, centred on it, with its symbol.
+                  {"HotText", "b_u = 0,40", "tBot", 1.46, -1.0276, haLeft, 0, Blue},
+                  {"HotText", "b_3 = 2,20", "b3", 2.5, -0.9248, haCenter, 0, Blue},
+                  {"HotText", "B = 3,60", "B", 1.8, -1.2736, haCenter, 0, Blue},
+                  {"HotText", "b_o = 0,25", "tTop", 1.31, 4.6324, haLeft, 0, Blue},
+                  // d_1 and d stand left of their short lines, whole; h and h_f fit upright.
+                  {"HotText", "d_1 = 0,40", "d1", -0.34, 0.1724, haRight, 0, Blue},
+                  {"HotText", "d = 0,50", "df", -0.72, 0.208, haRight, 0, Blue},
+                  {"HotText", "h = 4,00", "h", -0.7064, 2.5, haCenter, 90, Blue},
+                  {"HotText", "h_f = 1,00", "hf", -1.1152, 0.5, haCenter, 90, Blue},
+                  {"HotText", "d_3 = 0,40", "d3", 4.32, 0.1724, haRight, 0, Blue},
+                  {"HotText", "H_v = 4,50", "", 4.6848, 2.25, haCenter, 90, Grey},
                   // Under the backfill surface, s = min(0.45 * 2.35, 1) = 1 m behind the top.
                   {"HotText", "\\beta = 0,0°", "beta", 2.25, 4.32, haLeft, 0, Blue},
                   {"HotText", "L = 10,00 m", "L", 1.04, 4.94, haLeft, 0, Blue},
                   // Key: bottom width at yK = -0.5 - 0.2, top width 14 px under the base,
                   // height right of the key, distance from the toe.
-                  {"HotText", "0,40", "kbb", 1.2, -0.66, haCenter, 0, Blue},
-                  {"HotText", "0,40", "kbt", 1.2, -0.10, haCenter, 0, Blue},
-                  {"HotText", "0,50", "kh", 1.96, -0.25, haCenter, 90, Blue},
-                  {"HotText", "x_z = 1,00", "kx", 0.5, -0.66, haCenter, 0, Blue},
+                  {"HotText", "b_{z,d} = 0,40", "kbb", 1.46, -0.7276, haLeft, 0, Blue},
+                  {"HotText", "b_{z,g} = 0,40", "kbt", 1.46, -0.1676, haLeft, 0, Blue},
+                  {"HotText", "h_z = 0,50", "kh", 1.94, -0.2776, haRight, 0, Blue},
+                  {"HotText", "x_z = 1,00", "kx", 0.5, -0.6248, haCenter, 0, Blue},
                   {"Text", "O", "", -0.06, -0.14, haRight, 0, Grey},
               });
 
@@ -158,9 +160,9 @@ TEST(GeometryFigure, NoSoilInFrontKeyAtTheToeAndNoKey) {
   const std::vector<TCall> tb = b.Texts();
   ASSERT_EQ(tb.size(), 14u); // 13 values and the origin
   EXPECT_EQ(tb[0].text, "b_1 = 1,00");
-  EXPECT_NEAR(tb[0].v[1], -0.46, 1e-9);
+  EXPECT_NEAR(tb[0].v[1], -0.4248, 1e-9);
   EXPECT_EQ(tb[3].text, "B = 3,60");
-  EXPECT_NEAR(tb[3].v[1], -0.78, 1e-9);
+  EXPECT_NEAR(tb[3].v[1], -0.7736, 1e-9);
   for (const TCall &c : tb)
     EXPECT_TRUE(c.key != "kbb" && c.key != "kbt" && c.key != "kh" && c.key != "kx") << c.key;
 }

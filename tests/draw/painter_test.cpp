@@ -176,19 +176,22 @@ TEST(Painter, ExtensionLineIsDottedGreyOnKoteAndLeavesThePen) {
 
 // Font 12: "b_1 = 1,00" is 52.56 px wide and fits a dimension of at least 0.5656 m;
 // "1,00" is 24 px and fits 0.28 m.
-TEST(Painter, HorizontalDimensionShortensThenMovesItsText) {
+// Estimated widths at 100 px/m (1 px = 0.01 m), 12 px font: "b_1 = 1,00" is 8 · 6 + 4.56 =
+// 52.56 px wide and reaches 0.46 · 12 = 5.52 px below its baseline (a subscript) and 11.04 px
+// above; "0,40" is 24 px wide and reaches 2.64 px below.
+TEST(Painter, HorizontalDimensionKeepsItsSymbolAndMovesItsTextWhole) {
   struct {
     const char *text;
     double x2;
-    const char *label;
     double x, y;
     int align;
   } cases[] = {
-      {"b_1 = 1,00", 1.0, "b_1 = 1,00", 0.5, 2.04, haCenter}, // the whole text above
-      {"b_1 = 1,00", 0.5, "1,00", 0.25, 2.04, haCenter},      // the value alone
-      {"b_1 = 1,00", 0.2, "1,00", 0.26, 1.96, haLeft},        // beside, right of the line
-      {"0,40", 0.2, "0,40", 0.26, 1.96, haLeft},              // never shortened, only moved
-      {"x = 1 = 2", 0.45, "1 = 2", 0.225, 2.04, haCenter},    // cut at the first " = "
+      // 52.56 + 4 px fit 100 px: centred, its lowest point 2 px over the line.
+      {"b_1 = 1,00", 1.0, 0.5, 2 + 0.0752, haCenter},
+      // 50 px are too short: beside, right of the line, centred on it, symbol kept.
+      {"b_1 = 1,00", 0.5, 0.56, 2 - (11.04 - 5.52) / 200, haLeft},
+      {"0,40", 0.2, 0.26, 2 - (11.04 - 2.64) / 200, haLeft},
+      {"x = 1 = 2", 0.6, 0.3, 2 + 0.0464, haCenter}, // never cut
   };
   for (const auto &c : cases) {
     TRecordingPainter p;
@@ -210,7 +213,7 @@ TEST(Painter, HorizontalDimensionShortensThenMovesItsText) {
     ASSERT_EQ(p.calls[3].op, "HotText");
     EXPECT_EQ(p.calls[3].key, "b1");
     EXPECT_EQ(p.calls[3].font, Rgb(0x1F5F8B));
-    ExpectText(p.calls[3], c.label, c.x, c.y, c.align, 0);
+    ExpectText(p.calls[3], c.text, c.x, c.y, c.align, 0);
     EXPECT_EQ(p.Layer, "TLO");
     EXPECT_EQ(p.PenColor, Rgb(0xFF0000));
     EXPECT_EQ(p.PenStyle, lsDashed);
@@ -220,21 +223,70 @@ TEST(Painter, HorizontalDimensionShortensThenMovesItsText) {
   TRecordingPainter p;
   ViewAt100(p);
   p.DimH("0,40", "", 1.2, 1.0, 0);
-  ExpectText(p.calls[3], "0,40", 1.26, -0.04, haLeft, 0);
+  ExpectText(p.calls[3], "0,40", 1.26, -0.042, haLeft, 0);
 }
 
-TEST(Painter, VerticalDimensionWritesUpwardsOrHorizontallyLeftOfTheLine) {
+// While a figure's labels are laid out, a dimension's text takes the next of its places when
+// one is taken: over, under, right, left of the line; failing all four, the nearest clear place
+// with a leader back to the middle of the line.
+TEST(Painter, DimensionTextTakesTheNextClearPlace) {
+  const double over = 2 + 0.0752, under = 2 - 0.1304, beside = 2 - 0.0276;
+  struct {
+    const char *why;
+    std::vector<TPt> blocks; // texts "XXXX" centred on these baselines, placed first
+    double x, y;
+    int align;
+  } cases[] = {
+      {"free", {}, 0.5, over, haCenter},
+      {"over taken", {{0.5, 2.1}}, 0.5, under, haCenter},
+      {"over and under taken", {{0.5, 2.1}, {0.5, 1.86}}, 1.06, beside, haLeft},
+      {"all but the left", {{0.5, 2.1}, {0.5, 1.86}, {1.3, 1.97}}, -0.06, beside, haRight},
+  };
+  for (const auto &c : cases) {
+    TRecordingPainter p;
+    ViewAt100(p);
+    p.BeginLabels(0, 0);
+    for (const TPt &b : c.blocks)
+      p.Text("XXXX", haCenter, b.x, b.y, 0);
+    p.DimH("b_1 = 1,00", "", 0, 1, 2);
+    p.EndLabels();
+    const std::vector<TCall> texts = p.Texts();
+    ASSERT_EQ(texts.size(), c.blocks.size() + 1) << c.why;
+    ExpectText(texts.back(), "b_1 = 1,00", c.x, c.y, c.align, 0);
+    EXPECT_EQ(p.Of("Line").size(), 3u) << c.why; // no leader
+  }
+  // Every place taken: moved off, with a thin leader in the text's colour to the line's middle.
+  TRecordingPainter p;
+  ViewAt100(p);
+  p.BeginLabels(0, 0);
+  for (const TPt &b : std::vector<TPt>{{0.5, 2.1}, {0.5, 1.86}, {1.3, 1.97}, {-0.3, 1.97}})
+    p.Text("XXXX", haCenter, b.x, b.y, 0);
+  p.FontColor = Rgb(0x1F5F8B);
+  p.DimH("b_1 = 1,00", "b1", 0, 1, 2);
+  p.EndLabels();
+  const std::vector<TCall> lines = p.Of("Line");
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[3].pen, Rgb(0x1F5F8B));
+  EXPECT_NEAR(lines[3].v[2], 0.5, 1e-9);
+  EXPECT_NEAR(lines[3].v[3], 2, 1e-9);
+  const TCall moved = p.Texts().back();
+  EXPECT_EQ(moved.text, "b_1 = 1,00");
+  EXPECT_EQ(moved.key, "b1");
+  EXPECT_GT(std::hypot(moved.v[0] - 0.5, moved.v[1] - over), 0.1);
+}
+
+TEST(Painter, VerticalDimensionWritesUpwardsOrHorizontallyBesideTheLine) {
   struct {
     double y2;
-    const char *label;
     double x, y;
     int align;
     double angle;
   } cases[] = {
-      {1.0, "d_1 = 0,40", 0.96, 0.5, haCenter, 90}, // upright, left of the line
-      {0.4, "0,40", 0.96, 0.2, haCenter, 90},
-      // Too short even for the value: horizontal, right-aligned, centred by 0.35 of the font.
-      {0.2, "0,40", 0.94, 0.1 - 0.042, haRight, 0},
+      // Upright, its descenders 2 px left of the line.
+      {1.0, 1 - 0.0752, 0.5, haCenter, 90},
+      // Too short: horizontal, right-aligned left of the line, centred on its middle, whole.
+      {0.4, 0.94, 0.2 - 0.0276, haRight, 0},
+      {0.2, 0.94, 0.1 - 0.0276, haRight, 0},
   };
   for (const auto &c : cases) {
     TRecordingPainter p;
@@ -245,9 +297,19 @@ TEST(Painter, VerticalDimensionWritesUpwardsOrHorizontallyLeftOfTheLine) {
     ExpectLine(p.calls[1], 0.96, -0.04, 1.04, 0.04);
     ExpectLine(p.calls[2], 0.96, c.y2 - 0.04, 1.04, c.y2 + 0.04);
     EXPECT_EQ(p.calls[3].key, "d1");
-    ExpectText(p.calls[3], c.label, c.x, c.y, c.align, c.angle);
+    ExpectText(p.calls[3], "d_1 = 0,40", c.x, c.y, c.align, c.angle);
     EXPECT_EQ(p.Layer, "0");
   }
+}
+
+// Texts along segments: steeper than 45° read upwards, the others upright.
+TEST(Painter, OneReadingDirectionAlongSegments) {
+  const double cases[][2] = {{0, 0},     {180, 0},  {-180, 0},     {30, 30},  {-30, -30},
+                             {210, 30},  {45, 45},  {-45, -45},    {60, 60},  {-60, 120},
+                             {90, 90},   {-90, 90}, {-89.5, 90.5}, {270, 90}, {120, 120},
+                             {135, -45}, {-120, 60}};
+  for (const auto &c : cases)
+    EXPECT_NEAR(ReadingAngle(c[0]), c[1], 1e-9) << c[0];
 }
 
 TEST(Painter, FreeHelpers) {
@@ -353,5 +415,30 @@ TEST(Painter, DispatchDrawsNothingForUnknownOrUnavailableFigures) {
     TRecordingPainter p;
     DrawFigure(p, c.index, params, *c.r, 900, 600, true);
     EXPECT_TRUE(p.calls.empty()) << "figure " << c.index;
+  }
+}
+
+// Invalid input: every figure shows the validation text, in lines that fit the box, and no
+// wall (drawn from such input it would stand on its head).
+TEST(Painter, InvalidInputShowsTheValidationTextInEveryFigure) {
+  TResults invalid;
+  invalid.error = "Sve dimenzije zida i temelja moraju biti pozitivne. Visina tla ispred zida "
+                  "hf mora biti 0 <= hf <= d + h.";
+  for (int index = 1; index <= 8; ++index) {
+    TRecordingPainter p;
+    DrawFigure(p, index, Defaults(), invalid, 300, 200, true);
+    EXPECT_TRUE(p.Of("Line").empty() && p.Of("Poly").empty()) << index;
+    const std::vector<TCall> texts = p.Texts();
+    ASSERT_GE(texts.size(), 3u) << index;
+    EXPECT_EQ(texts[0].text, "Proračun nije proveden:");
+    std::string joined;
+    for (size_t i = 1; i < texts.size(); ++i) {
+      // 6 px a character estimated: at most 252 px, 42 characters, in 300 - 48 px.
+      EXPECT_LE(p.TextWidth(texts[i].text), 252) << texts[i].text;
+      EXPECT_EQ(texts[i].v[0], 24);
+      EXPECT_EQ(texts[i].v[1], 200 - 36 - 18.0 * static_cast<double>(i));
+      joined += (i > 1 ? " " : "") + texts[i].text;
+    }
+    EXPECT_EQ(joined, invalid.error);
   }
 }

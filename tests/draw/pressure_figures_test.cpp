@@ -118,7 +118,7 @@ TEST(PressureFigure, PermanentDiagramVariableBandResultantsAndLegend) {
   r.EhQ = 24.3;
   r.yQ = 2.25;
   TRecordingPainter p;
-  DrawFigure(p, 3, params, r, 902, 610, true);
+  DrawPressureFigure(p, params, r, 902, 610, true);
 
   ExpectView(p, {-0.6, -0.5, 5.72, 4.5, 70, 50, 632, 500});
   EXPECT_NEAR(p.Scale, 100, 1e-9);
@@ -175,7 +175,7 @@ TEST(PressureFigure, PermanentDiagramVariableBandResultantsAndLegend) {
   // In a wider box the view is centred; the legend still starts at the box's left edge,
   // 200 px further left.
   TRecordingPainter wide;
-  DrawFigure(wide, 3, params, r, 1302, 610, true);
+  DrawPressureFigure(wide, params, r, 1302, 610, true);
   EXPECT_NEAR(wide.Scale, 100, 1e-9);
   EXPECT_EQ(wide.Texts().back().text, Legend);
   EXPECT_NEAR(wide.Texts().back().v[0], -2.6, 1e-9);
@@ -200,7 +200,7 @@ TEST(PressureFigure, PassiveTrapezoidInFrontAndNoVariableLoad) {
   r.EpMob = 7.5;
   r.yP = 0.2;
   TRecordingPainter p;
-  DrawFigure(p, 3, params, r, 1022, 610, false);
+  DrawPressureFigure(p, params, r, 1022, 610, false);
   ExpectView(p, {-1.8, -0.5, 5.72, 4.5, 70, 50, 752, 500});
   EXPECT_NEAR(p.Scale, 100, 1e-9);
 
@@ -241,7 +241,7 @@ TEST(PressureFigure, ZeroPressuresAndPassiveWithoutPressureCollapse) {
   r.hasPassive = true;
   r.hp = 0.5;
   TRecordingPainter p;
-  DrawFigure(p, 3, params, r, 1022, 610, false);
+  DrawPressureFigure(p, params, r, 1022, 610, false);
   EXPECT_EQ(p.Of("SetView")[0].v[0], -1.8);
   const std::vector<TCall> perm = Filled(p, Rgb(0xE6D7C8));
   ASSERT_EQ(perm.size(), 1u);
@@ -258,7 +258,7 @@ TEST(PressureFigure, ZeroPressuresAndPassiveWithoutPressureCollapse) {
   // Diagrams that do not hold nDiag + 1 ordinates are left out, not read past their end.
   r.pGQ.resize(30);
   TRecordingPainter q;
-  DrawFigure(q, 3, params, r, 1022, 610, false);
+  DrawPressureFigure(q, params, r, 1022, 610, false);
   EXPECT_TRUE(Filled(q, Rgb(0xE6D7C8)).empty());
   EXPECT_EQ(q.Texts().size(), 3u);
 }
@@ -276,7 +276,7 @@ TEST(ContactFigure, FullContactPolygonHatchingEdgeValuesResultantAndCentre) {
   r.sigR = 60;
   r.Lc = 3.6;
   TRecordingPainter p;
-  DrawFigure(p, 4, params, r, 600, 730, true);
+  DrawContactFigure(p, params, r, 600, 730, true);
   ExpectView(p, {-0.6, -1.7, 4.2, 4.5, 60, 40, 480, 620});
   EXPECT_NEAR(p.Scale, 100, 1e-9);
 
@@ -356,7 +356,7 @@ TEST(ContactFigure, PartialContactFromEitherEdgeAndCentricLoad) {
     r.Lc = c.Lc;
     r.triangular = c.triangular;
     TRecordingPainter p;
-    DrawFigure(p, 4, params, r, 600, c.key ? 730 : 680, false);
+    DrawContactFigure(p, params, r, 600, c.key ? 730 : 680, false);
     EXPECT_NEAR(p.Scale, 100, 1e-9) << c.what;
     const std::vector<TCall> hatch = LinesIn(p, Red);
     ASSERT_EQ(hatch.size(), c.hatches) << c.what;
@@ -390,7 +390,7 @@ TEST(ContactFigure, ResultantOutsideTheBaseShowsTheSectionAndTheMessageOnly) {
     r.stressOk = false;
     r.sigL = 500; // left over from an earlier computation, not drawn
     TRecordingPainter p;
-    DrawFigure(p, 4, params, r, 600, 730, false);
+    DrawContactFigure(p, params, r, 600, 730, false);
     EXPECT_TRUE(Filled(p, Rgb(0xF8DCDC)).empty());
     EXPECT_TRUE(p.Of("Circle").empty());
     for (const TCall &c : p.Of("Line"))
@@ -415,7 +415,7 @@ TEST(SlidingFigure, BlockSlidingPlaneDrivingForceAndResistances) {
   r.slideRpd = 15.4;
   r.slideRd = 136;
   TRecordingPainter p;
-  DrawFigure(p, 8, params, r, 760, 600, true);
+  DrawSlidingFigure(p, params, r, 760, 600, true);
   ExpectView(p, {-1.6, -0.9, 5.2, 4.5, 40, 30, 680, 540});
   EXPECT_NEAR(p.Scale, 100, 1e-9);
 

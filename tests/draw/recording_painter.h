@@ -40,24 +40,26 @@ public:
     calls.push_back(c);
     TPainter::SetView(xmin, ymin, xmax, ymax, left, top, width, height);
   }
-  void Line(double x1, double y1, double x2, double y2) override {
+
+protected:
+  void DoLine(double x1, double y1, double x2, double y2) override {
     TCall c = Make("Line");
     c.v = {x1, y1, x2, y2};
     calls.push_back(c);
   }
-  void Poly(const TPtArray &points, bool closed) override {
+  void DoPoly(const TPtArray &points, bool closed) override {
     TCall c = Make("Poly");
     c.pts = points;
     c.closed = closed;
     calls.push_back(c);
   }
-  void Circle(bool filled, double cx, double cy, double radius) override {
+  void DoCircle(bool filled, double cx, double cy, double radius) override {
     TCall c = Make("Circle");
     c.filled = filled;
     c.v = {cx, cy, radius};
     calls.push_back(c);
   }
-  void Text(std::string_view text, int align, double x, double y, double angle) override {
+  void DoText(std::string_view text, int align, double x, double y, double angle) override {
     TCall c = Make("Text");
     c.text = text;
     c.align = align;
@@ -65,8 +67,8 @@ public:
     calls.push_back(c);
   }
   // Recorded as one call with its key (the base painter would draw it as a plain Text).
-  void HotText(std::string_view text, std::string_view key, double x, double y, int align,
-               double angle) override {
+  void DoHotText(std::string_view text, std::string_view key, double x, double y, int align,
+                 double angle) override {
     TCall c = Make("HotText");
     c.text = text;
     c.key = key;
@@ -75,6 +77,7 @@ public:
     calls.push_back(c);
   }
 
+public:
   // Every call of one operation, in drawing order.
   std::vector<TCall> Of(std::string_view op) const {
     std::vector<TCall> r;

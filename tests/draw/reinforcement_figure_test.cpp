@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -166,20 +167,23 @@ TEST(ReinforcementFigure, LayoutAndDrawingAtAFixedScale) {
     EXPECT_EQ(c.pen, r.bars[i].color);
     EXPECT_EQ(c.width, 1.4);
     EXPECT_EQ(c.layer, "ARMATURA");
+    // Centred on the mark's text, whose box (bold 11 px: 2.42 px under the baseline, 10.12
+    // over it) has its middle 3.85 px over the baseline 4 px under the centre.
     EXPECT_NEAR(c.v[0], centres[i][0], 1e-9) << i;
-    EXPECT_NEAR(c.v[1], centres[i][1], 1e-9) << i;
+    EXPECT_NEAR(c.v[1], centres[i][1] - 0.0015, 1e-9) << i;
     EXPECT_EQ(c.v[2], 11);
   }
-  // Leaders from the anchors, drawn before their circles.
+  // Leaders from the circle's edge to the anchors, drawn before their circles, so that none
+  // strikes through a mark number.
   const std::vector<TCall> lines = p.Of("Line");
   ASSERT_EQ(lines.size(), 6u);
   const double anchors[6][2] = {{3.35, 0.1},   {3.35, 0.4},   {1.3, 2.275},
                                 {1.06, 2.275}, {1.15, 4.375}, {1.35, -0.45}};
   for (size_t i = 0; i < 6; ++i) {
-    EXPECT_NEAR(lines[i].v[0], anchors[i][0], 1e-9) << i;
-    EXPECT_NEAR(lines[i].v[1], anchors[i][1], 1e-9) << i;
-    EXPECT_NEAR(lines[i].v[2], centres[i][0], 1e-9) << i;
-    EXPECT_NEAR(lines[i].v[3], centres[i][1], 1e-9) << i;
+    const TCall &ring = circles[3 + i];
+    EXPECT_NEAR(std::hypot(lines[i].v[0] - ring.v[0], lines[i].v[1] - ring.v[1]), 0.11, 1e-9) << i;
+    EXPECT_NEAR(lines[i].v[2], anchors[i][0], 1e-9) << i;
+    EXPECT_NEAR(lines[i].v[3], anchors[i][1], 1e-9) << i;
     EXPECT_EQ(lines[i].width, 0.8);
     EXPECT_EQ(lines[i].pen, r.bars[i].color);
   }
@@ -314,7 +318,7 @@ TEST(ReinforcementFigure, RepeatedMarksShortShapesAndNoBars) {
 }
 
 // The calculated default wall: each main bar mark once in a callout and once in a label that
-// matches its schedule data, a dot for every distribution bar, pieces summing to the bar.
+// matches its schedule data, the distribution bars' dots, pieces summing to the bar.
 TEST(ReinforcementFigure, DefaultWallShowsEveryBarMark) {
   TResults r;
   ComputeAll(Defaults(), nullptr, r);
@@ -322,11 +326,16 @@ TEST(ReinforcementFigure, DefaultWallShowsEveryBarMark) {
   ASSERT_EQ(r.bars.size(), 6u);
   TRecordingPainter p;
   DrawFigure(p, 7, Defaults(), r, 1200, 900, false);
+  // The dots between a lapping U-bar's leg and a main bar, and those right on a main bar
+  // where it crosses the footing, are left out and counted in the legend: 72 of 77.
   int dots = 0;
   for (const TCall &c : p.Of("Circle"))
     dots += c.filled;
-  EXPECT_EQ(dots, static_cast<int>(r.distPts.size()));
+  EXPECT_EQ(dots, 72);
+  EXPECT_EQ(r.distPts.size(), 77u);
   const std::vector<TCall> texts = p.Texts();
+  EXPECT_NE(texts.back().text.find("(točke, crtano 72 od 77)"), std::string::npos)
+      << texts.back().text;
   for (const TBar &bar : r.bars) {
     int callouts = 0, labels = 0, pieces = 0;
     const std::string label = "Poz " + std::to_string(bar.mark) + ": \\O" +
@@ -372,5 +381,61 @@ TEST(ReinforcementFigure, UprightLabelsStayInsideThePicture) {
       EXPECT_LE(p.DevY(c.v[1]) + half, 416) << "h = " << h << ": " << c.text;
     }
     EXPECT_EQ(upright, 3) << h;
+  }
+}
+
+// Distribution bars at 10 cm on a 7 m wall: in the report's box the dots would merge into a
+// band over the main bars. They stand apart (a gap of 1.5 px at least), clear of every main
+// bar's line, and where some are left out the legend says how many are drawn.
+TEST(ReinforcementFigure, DistributionDotsStayApartAndOffTheMainBars) {
+  TParamValues params = Defaults();
+  Set(params, "h", 7);
+  TResults r;
+  ComputeAll(params, nullptr, r);
+  ASSERT_TRUE(r.valid);
+  ASSERT_EQ(r.sDW, 100);
+  // Small, then large: many dots left out, then only the few between two bars' lines.
+  struct {
+    double width, height;
+    size_t fewest, most;
+  } boxes[] = {{693, 476, 40, 120}, {2400, 1800, 200, 209}};
+  for (const auto &box : boxes) {
+    TRecordingPainter p;
+    DrawReinforcementFigure(p, params, r, box.width, box.height, false);
+    std::vector<TCall> dots;
+    for (const TCall &c : p.Of("Circle"))
+      if (c.layer == "RAZDJELNA") dots.push_back(c);
+    const double perM = p.PxPerM();
+    ASSERT_FALSE(dots.empty());
+    // Left out where they would touch, the legend counting those drawn.
+    ASSERT_EQ(r.distPts.size(), 210u);
+    EXPECT_GE(dots.size(), box.fewest) << box.width;
+    EXPECT_LE(dots.size(), box.most) << box.width;
+    const std::string legend = p.Texts().back().text;
+    EXPECT_NE(legend.find(", crtano " + std::to_string(dots.size()) + " od 210)"),
+              std::string::npos)
+        << legend;
+    for (size_t i = 0; i < dots.size(); ++i) {
+      const double r1 = dots[i].v[2];
+      EXPECT_GE(r1, 1.2);
+      EXPECT_LE(r1, 2.4);
+      for (size_t j = i + 1; j < dots.size(); ++j) {
+        const double d =
+            perM * std::hypot(dots[i].v[0] - dots[j].v[0], dots[i].v[1] - dots[j].v[1]);
+        EXPECT_GE(d, r1 + dots[j].v[2] + 1.5 - 1e-9) << i << " " << j;
+      }
+      for (const TBar &bar : r.bars) {
+        const double half = std::max(1.8, 1.4 * perM * bar.dia / 1000) / 2;
+        for (size_t k = 0; k + 1 < bar.shape.size(); ++k) {
+          const TPt a = bar.shape[k], b = bar.shape[k + 1];
+          const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+          const double t =
+              std::clamp(((dots[i].v[0] - a.x) * dx + (dots[i].v[1] - a.y) * dy) / l2, 0.0, 1.0);
+          const double d =
+              perM * std::hypot(dots[i].v[0] - a.x - t * dx, dots[i].v[1] - a.y - t * dy);
+          EXPECT_GE(d, half + r1) << "dot " << i << " on Poz " << bar.mark;
+        }
+      }
+    }
   }
 }

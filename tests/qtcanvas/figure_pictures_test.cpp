@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -156,30 +157,75 @@ TEST(FigureBitmap, NamedByReportBuildAndFigureInTheFolder) {
   fs::remove_all(dir);
 }
 
-// 16 × 11 cm: 693 × 476 units; picw and pich in hundredths of a millimetre, the goals in
-// twips; the metafile as lower-case hex, 64 bytes a line.
-TEST(FigureEmf, PictureGroupOfTheMetafile) {
+// 16 × 11 cm: a box of 605 × 416 units at 96 an inch, cropped to the drawing with 8 units of
+// white, shown as large as the box allows; picw and pich in hundredths of a millimetre, the
+// goals in twips; the metafile as lower-case hex, 64 bytes a line.
+TEST(FigureEmf, PictureGroupOfTheCroppedMetafile) {
   const TWall wall;
-  const std::string emf = FigureEmf(wall.params, wall.results, 1, 16, 11);
+  const TFigureMetafile m = FigureEmf(wall.params, wall.results, 1, 16, 11);
+  const std::string &emf = m.bytes;
   ASSERT_GT(emf.size(), 1000u);
-  EXPECT_EQ(Le32(emf, 16), 692u); // bounds right
-  EXPECT_EQ(Le32(emf, 20), 475u);
+  const uint32_t right = Le32(emf, 16), bottom = Le32(emf, 20); // bounds, inclusive
+  EXPECT_LE(right, 604u);
+  EXPECT_LE(bottom, 415u);
+  EXPECT_GT(right, 400u); // the geometry figure fills most of its box
   EXPECT_EQ(Le32(emf, 48), emf.size());
+  // Fitted: one side is the box's, the other within it; the 11-unit figure texts at 8 pt or
+  // more (a unit of at least 8 / 11 pt = 0.02566 cm).
+  const double k = std::min(16.0 / (right + 1), 11.0 / (bottom + 1));
+  EXPECT_NEAR(m.widthCm, (right + 1) * k, 1e-9);
+  EXPECT_NEAR(m.heightCm, (bottom + 1) * k, 1e-9);
+  EXPECT_TRUE(std::fabs(m.widthCm - 16) < 1e-9 || std::fabs(m.heightCm - 11) < 1e-9);
+  EXPECT_GE(k, 8.0 / 11 * 2.54 / 72);
   const std::string pict = FigureEmfPicture(wall.params, wall.results, 1, 16, 11);
-  const std::string head = "{\\pict\\emfblip\\picw16000\\pich11000\\picwgoal9072\\pichgoal6237\r\n";
-  ASSERT_EQ(pict.rfind(head, 0), 0u);
-  const std::string first = pict.substr(head.size(), 130);
+  const std::string head = "{\\pict\\emfblip\\picw" + std::to_string(std::lround(m.widthCm * 1000));
+  ASSERT_EQ(pict.rfind(head, 0), 0u) << pict.substr(0, 80);
+  const size_t data = pict.find("\r\n") + 2;
+  const std::string first = pict.substr(data, 130);
   EXPECT_EQ(first.substr(0, 16), "010000006c000000"); // EMR_HEADER, 108 bytes
   EXPECT_EQ(first.substr(128, 2), "\r\n");
   size_t lines = 0;
-  for (size_t at = pict.find("\r\n", head.size()); at != std::string::npos;
-       at = pict.find("\r\n", at + 2))
+  for (size_t at = pict.find("\r\n", data); at != std::string::npos; at = pict.find("\r\n", at + 2))
     ++lines;
   EXPECT_EQ(lines, (emf.size() - 1) / 64);
   EXPECT_EQ(pict.back(), '}');
+
+  // The smallest texts of all figures: 8 pt or more in the report.
+  for (int figure = 1; figure <= 8; ++figure) {
+    const TFigureMetafile f = FigureEmf(wall.params, wall.results, figure, 16, 11);
+    const double unitCm =
+        std::max(f.widthCm / (Le32(f.bytes, 16) + 1), f.heightCm / (Le32(f.bytes, 20) + 1));
+    EXPECT_GE(11 * unitCm / 2.54 * 72, 8.0) << figure;
+  }
 
   // Every text of the figure is in it, as UTF-16: "B = 3,60" among them.
   const std::u16string b = u"B = 3,60";
   const std::string utf16(reinterpret_cast<const char *>(b.data()), 2 * b.size());
   EXPECT_NE(emf.find(utf16), std::string::npos);
+}
+
+// Invalid input: the geometry figure and the diagram and drawing pages show the validation
+// text in red where the wall would stand on its head, and no concrete.
+TEST(RenderFigure, InvalidInputShowsTheValidationText) {
+  TParamValues params{};
+  LoadDefaults(params);
+  params[static_cast<size_t>(FindParam("h"))] = -1;
+  TResults results;
+  ComputeAll(params, nullptr, results);
+  ASSERT_FALSE(results.valid);
+  for (int figure : {1, 5, 7}) {
+    QImage img(605, 416, QImage::Format_RGB32);
+    RenderFigure(img, figure, params, results, 1.0, figure == 1);
+    if (const char *dir = std::getenv("TALVOREN_FIGURE_DIR"))
+      img.save(QString::fromUtf8(dir) + "/invalid_" + QString::number(figure) + ".png");
+    int red = 0, concrete = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) {
+        const QRgb c = img.pixel(x, y);
+        red += qRed(c) > qGreen(c) + 60 && qRed(c) > qBlue(c) + 60;
+        concrete += c == qRgb(0xB9, 0xBE, 0xC6) || c == qRgb(0xEE, 0xEE, 0xEE);
+      }
+    EXPECT_GT(red, 500) << figure; // two lines of red text at least
+    EXPECT_EQ(concrete, 0) << figure;
+  }
 }
