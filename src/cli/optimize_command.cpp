@@ -104,7 +104,11 @@ int RunOptimize(const TCliOptions &o) {
   std::string out;
   int status = ExitAllOk;
   if (r.found) {
-    out += "Najpovoljnije rješenje koje zadovoljava sve dokaze: " + F2(r.best.eval.cost) + " €/m\n";
+    // Only the whole grid proves a design the least; the descent's is the best it found.
+    out += std::string(d.exhaustive ? "Najpovoljnije rješenje koje zadovoljava sve dokaze: "
+                                    : "Najbolje pronađeno rješenje koje zadovoljava sve dokaze "
+                                      "(lokalni optimum pretrage): ") +
+           F2(r.best.eval.cost) + " €/m\n";
     out += DesignText(space, r.best, d.prices);
     if (!r.next.empty()) out += "Sljedeća rješenja:\n";
     for (size_t i = 0; i < r.next.size(); ++i) {

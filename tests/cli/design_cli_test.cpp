@@ -109,7 +109,8 @@ TEST_F(DesignCli, OptimizeSavesTheBestDesignWhichSatisfiesEveryCheck) {
   const std::string space = ToeAndHeel + "--vary b1=1:3:0.25 --vary b3=3:6:0.25 ";
   const TRun r = Run("--optimize " + space + "--save " + Quote(Path("best.pzid")));
   ASSERT_EQ(r.status, 0) << r.out << r.err;
-  const std::string head = "Najpovoljnije rješenje koje zadovoljava sve dokaze: ";
+  const std::string head =
+      "Najbolje pronađeno rješenje koje zadovoljava sve dokaze (lokalni optimum pretrage): ";
   ASSERT_EQ(r.out.rfind(head, 0), 0u) << r.out;
   const std::string cost = r.out.substr(head.size(), r.out.find(" €/m") - head.size());
   EXPECT_NE(r.out.find("\n  eta_max = "), std::string::npos);
@@ -119,7 +120,11 @@ TEST_F(DesignCli, OptimizeSavesTheBestDesignWhichSatisfiesEveryCheck) {
   // The same design from every one of the grid's 117 designs.
   const TRun all = Run("--optimize --exhaustive " + space);
   EXPECT_EQ(all.status, 0);
-  EXPECT_EQ(all.out.substr(0, all.out.find("Sljedeća")), r.out.substr(0, r.out.find("Sljedeća")));
+  // The whole grid proves it the least.
+  const std::string proven = "Najpovoljnije rješenje koje zadovoljava sve dokaze: ";
+  ASSERT_EQ(all.out.rfind(proven, 0), 0u) << all.out;
+  EXPECT_EQ(all.out.substr(proven.size(), all.out.find("Sljedeća") - proven.size()),
+            r.out.substr(head.size(), r.out.find("Sljedeća") - head.size()));
 
   // Computed again from the saved file: every check satisfied, the printed cost from its
   // quantities, the printed toe and heel in the file.
