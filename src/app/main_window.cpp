@@ -418,7 +418,13 @@ void TMainForm::CmdOpen() {
 
 bool TMainForm::OpenFile(const QString &path) {
   TParamValues loaded = Params;
-  if (!Guarded([&] { LoadParams(loaded, path.toStdString()); })) return false;
+  // A file in which not a single line sets a parameter (a report, a wrong file) would pass for
+  // the default wall under its name, and Save would then write over it.
+  if (!Guarded([&] {
+        if (LoadParams(loaded, path.toStdString()) == 0)
+          throw TFault(NotAParameterFile(path.toStdString()));
+      }))
+    return false;
   Params = loaded;
   savedParams_ = loaded;
   FileName = QFileInfo(path).absoluteFilePath();

@@ -4,7 +4,9 @@
 #include "input/parameters.h"
 #include "input/pzid_file.h"
 
+#include <filesystem>
 #include <string_view>
+#include <sys/stat.h>
 
 const char *const CliUsage =
     "usage: talvoren-cli [FILE.pzid] [--set KEY=VALUE]... [--json PATH|-] [--save PATH.pzid] "
@@ -60,6 +62,50 @@ std::pair<int, double> ParseSet(std::string_view arg) {
                       ParDefs[index].key + " is not one of its options " + options};
   }
   return {index, *x};
+}
+
+bool EndsInPzid(const std::string &path) {
+  constexpr std::string_view ext = ".pzid";
+  if (path.size() < ext.size()) return false;
+  for (size_t i = 0; i < ext.size(); ++i) {
+    const char c = path[path.size() - ext.size() + i];
+    if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != ext[i]) return false;
+  }
+  return true;
+}
+
+// The same file by its identity when both exist (links, "./", other spellings), else the same
+// path once made absolute and normal.
+bool SameFile(const std::string &a, const std::string &b) {
+  struct stat sa {
+  }, sb{};
+  if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0)
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  std::error_code ec;
+  const auto na = std::filesystem::absolute(a, ec).lexically_normal();
+  const auto nb = std::filesystem::absolute(b, ec).lexically_normal();
+  return !ec && na == nb;
+}
+
+// A typo must not turn an input into an output: only --save writes a parameter file, and no
+// output may name a file that is read.
+void CheckOutputPaths(const TCliOptions &o) {
+  const std::pair<const char *, const std::string *> outputs[] = {
+      {"--json", &o.json}, {"--ifc", &o.ifc}, {"--dxf", &o.dxf},
+      {"--html", &o.html}, {"--rtf", &o.rtf}, {"--csv", &o.design.csv},
+  };
+  std::vector<std::string> inputs = o.design.files;
+  if (!o.file.empty()) inputs.push_back(o.file);
+  for (const auto &[option, path] : outputs) {
+    if (path->empty() || *path == "-") continue;
+    if (EndsInPzid(*path))
+      throw TUsageError{std::string(option) + " \"" + *path +
+                        "\": a .pzid path is a parameter file, which only --save writes"};
+    for (const std::string &input : inputs)
+      if (SameFile(*path, input))
+        throw TUsageError{std::string(option) + " \"" + *path + "\": names the input file \"" +
+                          input + "\""};
+  }
 }
 
 } // namespace
@@ -151,5 +197,6 @@ TCliOptions ParseCliOptions(const std::vector<std::string> &args) {
   if (o.text && o.json == "-")
     throw TUsageError{"--text and --json - both write to standard output; choose one"};
   CheckDesignOptions(o);
+  CheckOutputPaths(o);
   return o;
 }

@@ -29,8 +29,9 @@ struct TUsageError {
 };
 
 // Parses argv[1..]; throws TUsageError for unknown options, missing values, unknown keys,
-// values that are not numbers, choice values that are not option indices and the outputs that
-// this build does not write.
+// values that are not numbers, choice values that are not option indices, the outputs that
+// this build does not write, and an output other than --save whose path ends in ".pzid" or
+// names an input file.
 TCliOptions ParseCliOptions(const std::vector<std::string> &args);
 
 extern const char *const CliUsage;

@@ -36,6 +36,8 @@ const char *const DesignUsage =
 
 namespace {
 
+constexpr double MaxPrice = 1e6;
+
 std::optional<double> Number(std::string text) {
   std::replace(text.begin(), text.end(), ',', '.');
   return NumberFromText(text);
@@ -120,6 +122,9 @@ TPrices ParsePrices(const std::string &arg, TPrices prices) {
       throw TUsageError{"--cost needs concrete=P,steel=P,formwork=P with decimal points, got \"" +
                         arg + "\""};
     if (x < 0) throw TUsageError{"--cost: a price cannot be negative, got \"" + item + "\""};
+    // Larger prices would overflow the cost of a design into infinity, and no market has them.
+    if (x > MaxPrice)
+      throw TUsageError{"--cost: a price cannot exceed 1e6 per unit, got \"" + item + "\""};
     *target = x;
     if (comma == std::string::npos) return prices;
     rest.erase(0, comma + 1);
@@ -176,6 +181,9 @@ void CheckDesignOptions(TCliOptions &o) {
     for (const TFreeParam &v : d.vary)
       if (v.index == f)
         throw TUsageError{"--vary and --fix of the same parameter " + std::string(ParDefs[f].key)};
+  // At no cost every design is as good as any other, and the search would only run long.
+  if (d.prices.concrete == 0 && d.prices.steel == 0 && d.prices.formwork == 0)
+    throw TUsageError{"--cost: the prices cannot all be zero"};
   if (d.optimize && otherOutput)
     throw TUsageError{"--optimize writes only --save; compute the saved design for the rest"};
   if (d.batch) {

@@ -2,6 +2,7 @@
 #include "cli/batch_command.h"
 #include "cli/cli_options.h"
 #include "cli/exit_status.h"
+#include "cli/interrupt.h"
 #include "cli/json_writer.h"
 #include "cli/optimize_command.h"
 #include "cli/parameter_list.h"
@@ -27,6 +28,7 @@
 #include <cstdio>
 #include <ctime>
 #include <exception>
+#include <fcntl.h>
 #include <memory>
 #include <new>
 #include <optional>
@@ -141,9 +143,27 @@ int Run(const TCliOptions &o) {
   return results.allOk ? ExitAllOk : ExitCheckFailed;
 }
 
+// A standard stream closed by the caller (">&-") would hand its number to the next file this
+// program opens, and what is meant for standard output would land in that file. Each closed one
+// is taken by /dev/null: standard input reads nothing, standard error drops the messages, and
+// standard output is opened for reading only, so every write to it fails and is reported.
+void GuardStandardStreams() {
+  constexpr int modes[] = {O_RDONLY, O_RDONLY, O_WRONLY};
+  for (int fd = 0; fd < 3; ++fd)
+    if (::fcntl(fd, F_GETFD) < 0 && ::open("/dev/null", modes[fd]) != fd) return;
+}
+
+// Everything written to standard output reached it: its buffer empties, and no write before
+// failed (a write larger than the buffer fails at once and leaves nothing to flush).
+bool StandardOutputWritten() {
+  return std::fflush(stdout) == 0 && !std::ferror(stdout);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
+  GuardStandardStreams();
+  ExitOnInterrupt();
   TCliOptions options;
   try {
     options = ParseCliOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -165,7 +185,7 @@ int main(int argc, char **argv) {
       status = RunBatchCommand(options);
     else
       status = Run(options);
-    if (std::fflush(stdout) != 0) {
+    if (!StandardOutputWritten()) {
       Message("Standardni izlaz se ne može zapisati.");
       return ExitFault;
     }

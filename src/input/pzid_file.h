@@ -22,8 +22,15 @@ int LoadParams(TParamValues &values, const std::string &path);
 // wall.
 std::string NotAParameterFile(const std::string &path);
 
-// The same reading applied to file contents already in memory (always succeeds).
-int ParamsFromText(TParamValues &values, std::string_view text);
+// The same reading applied to file contents already in memory (always succeeds). The bytes are
+// first made text by TextOfFile.
+int ParamsFromText(TParamValues &values, std::string_view bytes);
+
+// The text of a parameter file's bytes as the reader takes it: UTF-16 with a byte-order mark
+// (either order), and text in which every second byte is NUL (UTF-16 without the mark), as
+// UTF-8; anything else as it is (UTF-8, or Windows-1250 where it is not valid UTF-8: only the
+// ASCII keys and numbers are read).
+std::string TextOfFile(std::string_view bytes);
 
 // The file's text for a value: six decimals rounded half away from zero, trailing zeros and
 // a trailing point dropped (0.25 -> "0.25", 10 -> "10", -1e-9 -> "-0").

@@ -126,7 +126,10 @@ THtmlPicture FigureBitmapFile(const TFigureFiles &files, int figure, double widt
   QImage image(std::max(RoundPx(pic.width * files.s), 1),
                std::max(RoundPx(pic.height * files.s), 1), QImage::Format_RGB32);
   RenderFigure(image, figure, *files.params, *files.results, files.s, false);
-  WriteFileAtomically(files.folder + pic.source, BmpFile(image));
+  if (files.kept)
+    files.kept->push_back({files.folder + pic.source, BmpFile(image)});
+  else
+    WriteFileAtomically(files.folder + pic.source, BmpFile(image));
   return pic;
 }
 

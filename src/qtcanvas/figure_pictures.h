@@ -4,6 +4,7 @@
 
 #include "calc/results.h"
 #include "draw/canvas_painter.h"
+#include "input/file_io.h"
 #include "input/parameters.h"
 #include "report/html_writer.h"
 
@@ -30,10 +31,14 @@ struct TFigureFiles {
   const TParamValues *params = nullptr;
   const TResults *results = nullptr;
   double s = 1.0; // screen pixels per logical pixel
+  // When given, the bitmaps are kept here, to be written together with their page, instead of
+  // being written one by one.
+  std::vector<TFileBytes> *kept = nullptr;
 };
 
 // The picture provider of the report page: "fig_" counter "_" figure ".bmp" written into the
-// folder (atomically), shown at 37.8 pixels per centimetre; the file holds s times as many.
+// folder (atomically) or kept, shown at 37.8 pixels per centimetre; the file holds s times as
+// many.
 THtmlPicture FigureBitmapFile(const TFigureFiles &files, int figure, double widthCm,
                               double heightCm);
 

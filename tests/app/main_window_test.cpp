@@ -27,6 +27,8 @@
 #include "draw/canvas_painter.h"
 
 #include <memory>
+#include <random>
+#include <sys/stat.h>
 
 namespace {
 
@@ -303,6 +305,47 @@ void TMainWindowTest::FileThatCannotBeReadOrWrittenKeepsTheState() {
   QVERIFY(dialogs->errors[1].contains("no/such/folder/zid.pzid"));
   QVERIFY(form->FileName.isEmpty());
   QVERIFY(form->isWindowModified());
+
+  // A file in which not a single line sets a parameter (a report, binary garbage) and a FIFO
+  // are refused with a message naming the file; parameters, results and file name stay.
+  const QString saved = dir->filePath("zid.pzid");
+  dialogs->savePath = saved;
+  QVERIFY(form->CmdSave());
+  const double eta = form->Results.etaMax;
+  const QString report = dir->filePath("izvjestaj.rtf"), garbage = dir->filePath("smece.pzid"),
+                fifo = dir->filePath("cijev.pzid");
+  {
+    QFile r(report);
+    QVERIFY(r.open(QIODevice::WriteOnly));
+    r.write("{\\rtf1\\ansi Prora\xC4\x8Dun: h = 4 m, L = 10 m}\r\n");
+    QFile g(garbage);
+    QVERIFY(g.open(QIODevice::WriteOnly));
+    std::mt19937 rng(7);
+    QByteArray bytes;
+    for (int i = 0; i < 4096; ++i)
+      bytes.append(static_cast<char>(rng() & 0xFF));
+    g.write(bytes);
+  }
+  QCOMPARE(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+  const struct {
+    QString path, reason;
+  } refused[] = {
+      {report, "nije datoteka ulaznih podataka"},
+      {garbage, "nije datoteka ulaznih podataka"},
+      {fifo, "nije obična datoteka"},
+  };
+  for (const auto &c : refused) {
+    const qsizetype errors = dialogs->errors.size();
+    dialogs->openPath = c.path;
+    form->CmdOpen();
+    QCOMPARE(dialogs->errors.size(), errors + 1);
+    QVERIFY2(dialogs->errors.last().contains(c.path) && dialogs->errors.last().contains(c.reason),
+             qPrintable(dialogs->errors.last()));
+    QVERIFY(form->Params == before);
+    QCOMPARE(form->Results.etaMax, eta);
+    QCOMPARE(form->FileName, QFileInfo(saved).absoluteFilePath());
+    QVERIFY(!form->isWindowModified());
+  }
 }
 
 void TMainWindowTest::FaultKeepsThePreviousResults() {

@@ -244,18 +244,29 @@ TEST_F(PzidFile, HostileContents) {
 
 TEST_F(PzidFile, HugeFilesReadInLinearTime) {
   const auto start = std::chrono::steady_clock::now();
-  // 100 MB of NUL bytes (a sparse file, quick to make), then one assignment.
+  // 60 MB of NUL bytes (a sparse file, quick to make), then one assignment.
   const std::string nul = (dir_ / "nul.pzid").string();
   {
     std::ofstream out(nul, std::ios::binary);
-    out.seekp((100 << 20) - 1);
+    out.seekp((60 << 20) - 1);
     out.put('\0');
     out << "\nh=5\r\n";
   }
-  ASSERT_GT(fs::file_size(nul), 100u << 20);
+  ASSERT_GT(fs::file_size(nul), 60u << 20);
   TParamValues v;
   LoadParams(v, nul);
   EXPECT_EQ(v[0], 5);
+  // One byte over 64 MB is refused before it is read, and the values stay.
+  fs::resize_file(nul, (64u << 20) + 1);
+  v[0] = 7;
+  try {
+    LoadParams(v, nul);
+    ADD_FAILURE() << "a file over 64 MB was read";
+  } catch (const TFault &f) {
+    EXPECT_EQ(std::string(f.what()),
+              "Datoteka \"" + nul + "\" se ne može pročitati: veća je od 64 MB.");
+  }
+  EXPECT_EQ(v[0], 7);
   // Ten million lines of one character each.
   std::string lines(20u << 20, '\n');
   for (size_t i = 0; i < lines.size(); i += 2)
@@ -325,4 +336,50 @@ TEST_F(PzidFile, FailedSaveKeepsThePreviousFile) {
   for ([[maybe_unused]] const auto &e : fs::directory_iterator(dir_))
     ++files;
   EXPECT_EQ(files, 2u); // no temporary file left behind
+}
+
+TEST_F(PzidFile, Utf16ReadsAsItsUtf8Twin) {
+  // A file as a Windows editor saves it in "Unicode", with Croatian letters in the comment and
+  // one character beyond the basic plane; keys of every length, values with a comma. Without
+  // the byte-order mark only text of Latin letters is known by its NULs.
+  const std::u16string lines = u"h=4,5\r\nL=12\r\ntTop=0.3\r\nb1=1.2\r\nphS=20\r\nkType=1\r\n";
+  const std::string utf8Lines = "h=4,5\r\nL=12\r\ntTop=0.3\r\nb1=1.2\r\nphS=20\r\nkType=1\r\n";
+  const auto encode = [](const std::u16string &text, bool big, bool mark) {
+    std::string bytes = mark ? (big ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (const char16_t c : text) {
+      const char hi = static_cast<char>(c >> 8), lo = static_cast<char>(c & 0xFF);
+      bytes += big ? std::string{hi, lo} : std::string{lo, hi};
+    }
+    return bytes;
+  };
+  TParamValues expected = Defaults();
+  for (const auto &[key, value] :
+       {std::pair{0, 4.5}, {3, 12.0}, {1, 0.3}, {4, 1.2}, {73, 20.0}, {39, 1.0}})
+    expected[key] = value;
+  struct TCase {
+    std::u16string text;
+    std::string utf8;
+    bool big, mark;
+  } cases[] = {
+      {u"; Potporni zid – čšžćđ 🧱\r\n" + lines,
+       "; Potporni zid – čšžćđ 🧱\r\n" + utf8Lines, false, true},
+      {u"; Potporni zid – čšžćđ 🧱\r\n" + lines,
+       "; Potporni zid – čšžćđ 🧱\r\n" + utf8Lines, true, true},
+      {u"; Potporni zid\r\n" + lines, "; Potporni zid\r\n" + utf8Lines, false, false},
+      {u"; Potporni zid\r\n" + lines, "; Potporni zid\r\n" + utf8Lines, true, false},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(std::string(c.big ? "big" : "little") + (c.mark ? " endian, marked" : " endian"));
+    ASSERT_EQ(Load(c.utf8), expected);
+    const std::string bytes = encode(c.text, c.big, c.mark);
+    EXPECT_EQ(TextOfFile(bytes), c.utf8);
+    EXPECT_EQ(Load(bytes), expected);
+    TParamValues v;
+    EXPECT_EQ(ParamsFromText(v, bytes), 6);
+  }
+  // UTF-8 and Windows-1250 stay as they are; a UTF-16 text without a parameter line stays no
+  // parameter file.
+  EXPECT_EQ(TextOfFile("; \x9A\xE8\r\nh=4"), "; \x9A\xE8\r\nh=4");
+  TParamValues v;
+  EXPECT_EQ(ParamsFromText(v, std::string("\xFF\xFE;\0 \0z\0i\0d\0", 12)), 0);
 }
