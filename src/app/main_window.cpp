@@ -12,24 +12,24 @@
 #include "app/wait_cursor.h"
 #include "doc/markup.h"
 #include "draw/dxf_sheet.h"
-#include "ifc/export_clock.h"
 #include "ifc/ifc_model.h"
 #include "ifc/version.h"
 #include "input/fault.h"
-#include "input/file_io.h"
-#include "input/pzid_file.h"
+#include "project/pictures/report_files.h"
 #include "qtcanvas/figure_pictures.h"
-#include "report/compute.h"
-#include "report/rtf_writer.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -43,36 +43,58 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <chrono>
-#include <ctime>
 #include <memory>
 #include <new>
-#include <random>
 
 const char *const MainCaption =
     "Talvoren – AB konzolni potporni zid (GSN, GSU, armatura; HRN EN 1992, 1997, 1998)";
 
 namespace {
 
-// The toolbar's buttons, left to right: caption, left edge at 96 dpi, command and shortcut.
+// The window's commands: the menu each stands in, its menu text, its shortcuts (the first
+// shown), and its toolbar button (caption, left edge at 96 dpi; none when the caption is null).
+enum TMenu { mnFile, mnEdit, mnCalc, mnExport, mnHelp };
+const char *const MenuCaptions[] = {"&Datoteka", "&Uredi", "&Proračun", "&Izvoz", "&Pomoć"};
+
 struct TCommandDef {
-  const char *caption;
-  int left;
+  TMenu menu;
+  const char *text;
   void (*run)(TMainForm &form);
-  const char *shortcut; // empty: none
+  std::array<const char *, 2> shortcuts; // null: none
+  const char *button;
+  int left;
 };
 
-const std::array<TCommandDef, 8> CommandDefs = {{
-    {"Novi", 220, [](TMainForm &f) { f.CmdNew(); }, "Ctrl+N"},
-    {"Otvori...", 336, [](TMainForm &f) { f.CmdOpen(); }, "Ctrl+O"},
-    {"Spremi...", 452, [](TMainForm &f) { f.CmdSave(); }, "Ctrl+S"},
-    {"Proračun", 580, [](TMainForm &f) { f.CmdCalculate(); }, "F9"},
-    {"Ispis u Word", 708, [](TMainForm &f) { f.CmdWord(); }, ""},
-    {"Izvoz DXF", 824, [](TMainForm &f) { f.CmdDxf(); }, ""},
-    {"Izvoz IFC", 940, [](TMainForm &f) { f.CmdIfc(); }, ""},
-    {"O programu", 1068, [](TMainForm &f) { f.CmdAbout(); }, ""},
+const std::array<TCommandDef, 13> CommandDefs = {{
+    {mnFile, "&Novi", [](TMainForm &f) { f.CmdNew(); }, {"Ctrl+N"}, "Novi", 220},
+    {mnFile, "&Otvori...", [](TMainForm &f) { f.CmdOpen(); }, {"Ctrl+O"}, "Otvori...", 336},
+    {mnFile, "&Spremi", [](TMainForm &f) { f.CmdSave(); }, {"Ctrl+S"}, "Spremi...", 452},
+    {mnFile, "Spremi &kao...", [](TMainForm &f) { f.CmdSaveAs(); }, {"Ctrl+Shift+S"}, nullptr, 0},
+    {mnEdit, "&Poništi", [](TMainForm &f) { f.CmdUndo(); }, {"Ctrl+Z"}, nullptr, 0},
+    {mnEdit, "P&onovi", [](TMainForm &f) { f.CmdRedo(); }, {"Ctrl+Shift+Z", "Ctrl+Y"}, nullptr, 0},
+    {mnCalc, "&Proračun", [](TMainForm &f) { f.CmdCalculate(); }, {"F9"}, "Proračun", 580},
+    {mnCalc, "&Optimiraj...", [](TMainForm &f) { f.CmdOptimize(); }, {"Ctrl+Shift+O"}, nullptr, 0},
+    {mnExport,
+     "Ispis u &Word...",
+     [](TMainForm &f) { f.CmdWord(); },
+     {"Ctrl+Shift+W"},
+     "Ispis u Word",
+     708},
+    {mnExport,
+     "Izvoz &DXF...",
+     [](TMainForm &f) { f.CmdDxf(); },
+     {"Ctrl+Shift+D"},
+     "Izvoz DXF",
+     824},
+    {mnExport,
+     "Izvoz &IFC...",
+     [](TMainForm &f) { f.CmdIfc(); },
+     {"Ctrl+Shift+I"},
+     "Izvoz IFC",
+     940},
+    {mnExport, "Izvoz &HTML...", [](TMainForm &f) { f.CmdHtml(); }, {"Ctrl+Shift+H"}, nullptr, 0},
+    {mnHelp, "&O programu", [](TMainForm &f) { f.CmdAbout(); }, {"F1"}, "O programu", 1068},
 }};
-static_assert(CommandDefs.size() == 8);
 
 const char *const PageCaptions[] = {"Ulazni podaci i geometrija", "Pregled dokaza", "Proračun",
                                     "Dijagrami", "Nacrt i iskaz armature"};
@@ -83,24 +105,21 @@ const QString WordFilter = QStringLiteral("Word dokument (RTF) (*.rtf);;Word 97-
 const QString DxfFilter = QStringLiteral("AutoCAD DXF (*.dxf)");
 const QString IfcFilter = QStringLiteral("IFC 2x3 (*.ifc)");
 
-const char *const WordTitle = "Talvoren – statički proračun AB konzolnog potpornog zida";
-
 QString Q(const std::string &s) {
   return QString::fromStdString(s);
 }
 
 } // namespace
 
-TMainForm::TMainForm(TShellDialogs &dialogs, bool useWebView, QWidget *parent)
-    : QMainWindow(parent), dialogs_(dialogs) {
-  LoadDefaults(Params);
-  savedParams_ = Params;
+TMainForm::TMainForm(TShellDialogs &dialogs, bool useWebView, QWidget *parent,
+                     std::function<TExportStamp()> stamp)
+    : QMainWindow(parent), dialogs_(dialogs), stamp_(std::move(stamp)) {
   const std::string logo = LogoPng();
-  Logo = QImage::fromData(reinterpret_cast<const uchar *>(logo.data()), int(logo.size()));
+  logo_ = QImage::fromData(reinterpret_cast<const uchar *>(logo.data()), int(logo.size()));
   BuildLayout();
   ReportView = new TReportView(useWebView);
   Pages->widget(pgReport)->layout()->addWidget(ReportView);
-  Editor->FillEditors(Params);
+  Editor->FillEditors(project_.Params());
   Recompute();
 }
 
@@ -123,6 +142,7 @@ void TMainForm::BuildLayout() {
   }
 
   BuildToolbar();
+  BuildMenus();
   StatusText = new QLabel;
   statusBar()->addWidget(StatusText, 1);
 
@@ -166,24 +186,31 @@ void TMainForm::BuildToolbar() {
   Toolbar->setPalette(pal);
   LogoView = new TLogoView(Toolbar);
   LogoView->setGeometry(ScaleDpi(6), ScaleDpi(4), ScaleDpi(200), ScaleDpi(40));
-  LogoView->SetLogo(Logo);
-  for (size_t i = 0; i < CommandDefs.size(); ++i) {
-    const TCommandDef &def = CommandDefs[i];
-    auto *button = new QPushButton(QString::fromUtf8(def.caption), Toolbar);
+  LogoView->SetLogo(logo_);
+  size_t b = 0;
+  for (const TCommandDef &def : CommandDefs) {
+    if (!def.button) continue;
+    auto *button = new QPushButton(QString::fromUtf8(def.button), Toolbar);
     button->setGeometry(ScaleDpi(def.left), ScaleDpi(10), ScaleDpi(112), ScaleDpi(28));
     button->setAutoDefault(false);
-    if (*def.shortcut) {
-      button->setShortcut(QKeySequence(QString::fromLatin1(def.shortcut)));
-      button->setToolTip(QString::fromUtf8(def.caption) + " (" +
-                         button->shortcut().toString(QKeySequence::NativeText) + ")");
-    }
+    button->setFocusPolicy(Qt::NoFocus);
+    // The shortcut belongs to the menu's command; the button names it.
+    if (def.shortcuts[0])
+      button->setToolTip(
+          QString::fromUtf8(def.button) + " (" +
+          QKeySequence(QString::fromLatin1(def.shortcuts[0])).toString(QKeySequence::NativeText) +
+          ")");
     connect(button, &QPushButton::clicked, this, [this, run = def.run] { run(*this); });
-    Buttons[i] = button;
+    Buttons[b++] = button;
   }
   // Dimensioning, right of the eight commands.
   OptimizeButton = new QPushButton(QStringLiteral("Optimiraj..."), Toolbar);
   OptimizeButton->setGeometry(ScaleDpi(1196), ScaleDpi(10), ScaleDpi(112), ScaleDpi(28));
   OptimizeButton->setAutoDefault(false);
+  OptimizeButton->setFocusPolicy(Qt::NoFocus);
+  OptimizeButton->setToolTip(
+      QStringLiteral("Optimiraj... (") +
+      QKeySequence(QStringLiteral("Ctrl+Shift+O")).toString(QKeySequence::NativeText) + ")");
   connect(OptimizeButton, &QPushButton::clicked, this, [this] { CmdOptimize(); });
 }
 
@@ -197,8 +224,10 @@ void TMainForm::BuildInputPage() {
   InputPanel->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   InputPanel->setBackgroundRole(QPalette::Window);
   Editor = new TParamEditor(
-      Updating, [this] { EditTimer->start(); }, [this] { Recompute(); });
+      updating_, [this] { EditTimer->start(); }, [this] { Recompute(); });
   Editor->BuildEditors();
+  for (int i = 0; i < ParamCount; ++i)
+    if (QLineEdit *field = Editor->NumberField(i)) field->installEventFilter(this);
   InputPanel->setWidget(Editor);
   InputSplitter->addWidget(InputPanel);
 
@@ -252,13 +281,14 @@ void TMainForm::BuildInputPage() {
   InPlaceEdit->OnCancel = [this] { CancelInPlace(); };
   InPlaceEdit->resize(ScaleDpi(80), InPlaceEdit->sizeHint().height());
   InPlaceEdit->hide();
+  InPlaceEdit->installEventFilter(this);
   InputSplitter->addWidget(FigurePanel);
   InputSplitter->setStretchFactor(1, 1);
   InputSplitter->setSizes({ScaleDpi(470), width() - ScaleDpi(470)});
 
   connect(FigureTabs, &QTabBar::currentChanged, this, [this] {
     CancelInPlace();
-    FigValid[0] = false;
+    figValid_[0] = false;
     InputView->update();
   });
 }
@@ -298,7 +328,7 @@ void TMainForm::BuildDiagramPage() {
   page->layout()->addWidget(DiagramView);
   static_cast<QVBoxLayout *>(page->layout())->setStretchFactor(DiagramView, 1);
   connect(DiagramChoice, &QComboBox::currentIndexChanged, this, [this] {
-    FigValid[1] = false;
+    figValid_[1] = false;
     DiagramView->update();
   });
 }
@@ -325,14 +355,34 @@ void TMainForm::BuildDrawingPage() {
   page->layout()->addWidget(ScheduleGrid);
 }
 
+void TMainForm::BuildMenus() {
+  std::array<QMenu *, std::size(MenuCaptions)> menus{};
+  for (size_t m = 0; m < menus.size(); ++m)
+    menus[m] = menuBar()->addMenu(QString::fromUtf8(MenuCaptions[m]));
+  for (const TCommandDef &def : CommandDefs) {
+    QAction *action = menus[def.menu]->addAction(QString::fromUtf8(def.text));
+    QList<QKeySequence> keys;
+    for (const char *key : def.shortcuts)
+      if (key) keys << QKeySequence(QString::fromLatin1(key));
+    action->setShortcuts(keys);
+    // The shortcuts work wherever the focus is, the in-place field and the editors included.
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [this, run = def.run] { run(*this); });
+    if (def.run == CommandDefs[4].run) UndoAction = action;
+    if (def.run == CommandDefs[5].run) RedoAction = action;
+  }
+}
+
 void TMainForm::UpdateTitle() {
   QString title = Q(MainCaption);
-  if (!FileName.isEmpty())
-    title = QFileInfo(FileName).fileName() + "[*] – " + title;
+  if (!project_.FileName().empty())
+    title = QFileInfo(Q(project_.FileName())).fileName() + "[*] – " + title;
   else
     title += "[*]";
   setWindowTitle(title);
-  setWindowModified(Params != savedParams_);
+  setWindowModified(project_.Modified());
+  if (UndoAction) UndoAction->setEnabled(project_.CanUndo() || EditTimer->isActive());
+  if (RedoAction) RedoAction->setEnabled(project_.CanRedo());
 }
 
 void TMainForm::ShowFault(const std::string &message) {
@@ -355,15 +405,14 @@ bool TMainForm::Guarded(const std::function<void()> &step) {
 
 bool TMainForm::Recompute() {
   EditTimer->stop();
-  Editor->ReadEditors(Params);
-  Editor->UpdateEnabled(Params);
-  // The new results replace the old ones only when the calculation ran through, so a fault
-  // leaves the results, the report and every view as they were.
-  TResults results;
-  TDoc doc;
+  TParamValues params = project_.Params();
+  Editor->ReadEditors(params);
+  Editor->UpdateEnabled(params);
+  // The project keeps the results, the report and so every view as they were when the
+  // calculation faults.
   const bool ok = Guarded([&] {
     TWaitCursor wait;
-    ComputeAll(Params, &doc, results);
+    project_.Commit(params);
   });
   UpdateTitle();
   if (!ok) {
@@ -371,17 +420,21 @@ bool TMainForm::Recompute() {
                                        "prikazani su rezultati prethodnog proračuna."));
     return false;
   }
-  Results = std::move(results);
-  Report.Clear();
-  Report.TakeItems(doc);
   RefreshViews();
   return true;
 }
 
-bool TMainForm::HasUnsavedEdits() {
-  Editor->ReadEditors(Params);
+void TMainForm::ShowProject() {
+  Editor->FillEditors(project_.Params());
   UpdateTitle();
-  return Params != savedParams_;
+  RefreshViews();
+}
+
+bool TMainForm::HasUnsavedEdits() {
+  // Typing not yet recomputed counts as an edit.
+  if (EditTimer->isActive()) Recompute();
+  UpdateTitle();
+  return project_.Modified();
 }
 
 bool TMainForm::ConfirmDiscardEdits() {
@@ -400,57 +453,96 @@ bool TMainForm::ConfirmDiscardEdits() {
 
 void TMainForm::CmdNew() {
   if (!ConfirmDiscardEdits()) return;
-  LoadDefaults(Params);
-  savedParams_ = Params;
-  FileName.clear();
-  Editor->FillEditors(Params);
-  Recompute();
+  CancelInPlace();
+  const bool ok = Guarded([&] {
+    TWaitCursor wait;
+    project_.New();
+  });
+  Editor->FillEditors(project_.Params());
+  UpdateTitle();
+  if (ok) RefreshViews();
 }
 
 void TMainForm::CmdOpen() {
   if (!ConfirmDiscardEdits()) return;
   TFileDialogRequest request{OpenFilter, QStringLiteral("pzid"), {}, {}};
-  if (!FileName.isEmpty()) request.directory = QFileInfo(FileName).absolutePath();
+  if (!project_.FileName().empty())
+    request.directory = QFileInfo(Q(project_.FileName())).absolutePath();
   const QString path = dialogs_.AskOpenPath(this, request);
   if (path.isEmpty()) return;
   OpenFile(path);
 }
 
 bool TMainForm::OpenFile(const QString &path) {
-  TParamValues loaded = Params;
-  // A file in which not a single line sets a parameter (a report, a wrong file) would pass for
-  // the default wall under its name, and Save would then write over it.
-  if (!Guarded([&] {
-        if (LoadParams(loaded, path.toStdString()) == 0)
-          throw TFault(NotAParameterFile(path.toStdString()));
-      }))
-    return false;
-  Params = loaded;
-  savedParams_ = loaded;
-  FileName = QFileInfo(path).absoluteFilePath();
-  Editor->FillEditors(Params);
-  Recompute();
+  CancelInPlace();
+  // A file that cannot be read leaves the project as it was; one that was read but faults in
+  // the calculation is open with the previous results shown.
+  bool read = false;
+  Guarded([&] {
+    TWaitCursor wait;
+    TProject opened;
+    opened.Open(path.toStdString());
+    project_ = std::move(opened);
+    read = true;
+  });
+  if (!read) return false;
+  ShowProject();
   return true;
 }
 
-bool TMainForm::CmdSave() {
-  Editor->ReadEditors(Params);
+QString TMainForm::AskProjectPath() {
   TFileDialogRequest request{SaveFilter, QStringLiteral("pzid"), {}, {}};
-  if (!FileName.isEmpty()) {
-    request.initialName = QFileInfo(FileName).fileName();
-    request.directory = QFileInfo(FileName).absolutePath();
+  if (!project_.FileName().empty()) {
+    const QFileInfo file(Q(project_.FileName()));
+    request.initialName = file.fileName();
+    request.directory = file.absolutePath();
   }
-  const QString path = dialogs_.AskSavePath(this, request);
+  return dialogs_.AskSavePath(this, request);
+}
+
+bool TMainForm::SaveTo(const QString &path) {
+  const bool ok = Guarded([&] { project_.SaveAs(path.toStdString()); });
+  UpdateTitle();
+  return ok;
+}
+
+bool TMainForm::CmdSave() {
+  // The set saved is the one the editors show, typed text included.
+  if (EditTimer->isActive()) Recompute();
+  if (project_.FileName().empty()) return CmdSaveAs();
+  return SaveTo(Q(project_.FileName()));
+}
+
+bool TMainForm::CmdSaveAs() {
+  if (EditTimer->isActive()) Recompute();
+  const QString path = AskProjectPath();
   if (path.isEmpty()) {
     UpdateTitle();
     return false;
   }
-  const TParamValues saved = Params;
-  if (!Guarded([&] { SaveParams(saved, path.toStdString()); })) return false;
-  savedParams_ = saved;
-  FileName = QFileInfo(path).absoluteFilePath();
-  UpdateTitle();
-  return true;
+  return SaveTo(path);
+}
+
+void TMainForm::CmdUndo() {
+  CommitInPlace();
+  if (EditTimer->isActive()) Recompute();
+  if (!project_.CanUndo()) return;
+  Guarded([&] {
+    TWaitCursor wait;
+    project_.Undo();
+  });
+  ShowProject();
+}
+
+void TMainForm::CmdRedo() {
+  CancelInPlace();
+  if (EditTimer->isActive()) Recompute();
+  if (!project_.CanRedo()) return;
+  Guarded([&] {
+    TWaitCursor wait;
+    project_.Redo();
+  });
+  ShowProject();
 }
 
 void TMainForm::CmdCalculate() {
@@ -460,8 +552,8 @@ void TMainForm::CmdCalculate() {
 
 bool TMainForm::RecomputeForExport() {
   if (!Recompute()) return false;
-  if (!Results.valid) {
-    dialogs_.ShowError(this, "Proračun nije moguće provesti: " + Q(Results.error));
+  if (!project_.Results().valid) {
+    dialogs_.ShowError(this, "Proračun nije moguće provesti: " + Q(project_.Results().error));
     return false;
   }
   return true;
@@ -470,24 +562,21 @@ bool TMainForm::RecomputeForExport() {
 QString TMainForm::AskExportPath(const QString &filter, const QString &suffix,
                                  const QString &name) {
   TFileDialogRequest request{filter, suffix, name, {}};
-  if (!FileName.isEmpty()) request.directory = QFileInfo(FileName).absolutePath();
+  if (!project_.FileName().empty())
+    request.directory = QFileInfo(Q(project_.FileName())).absolutePath();
   return dialogs_.AskSavePath(this, request);
 }
 
 void TMainForm::CmdWord() {
   if (!RecomputeForExport()) return;
-  const QString name = FileName.isEmpty() ? QStringLiteral("Staticki_proracun_potpornog_zida.rtf")
-                                          : QFileInfo(FileName).completeBaseName() + ".rtf";
+  const QString name = project_.FileName().empty()
+                           ? QStringLiteral("Staticki_proracun_potpornog_zida.rtf")
+                           : QFileInfo(Q(project_.FileName())).completeBaseName() + ".rtf";
   const QString path = AskExportPath(WordFilter, QStringLiteral("rtf"), name);
   if (path.isEmpty()) return;
   const bool written = Guarded([&] {
     TWaitCursor wait;
-    const std::string logo = LogoPicture();
-    const std::string rtf =
-        WriteRtf(Report, WordTitle, logo, [this](int figure, double w, double h) {
-          return FigureEmfPicture(Params, Results, figure, w, h);
-        });
-    WriteFileAtomically(path.toStdString(), rtf);
+    ExportWordReport(path.toStdString(), project_.Params(), project_.Results(), project_.Report());
   });
   if (!written) return;
   if (dialogs_.AskYesNo(this,
@@ -502,7 +591,7 @@ void TMainForm::CmdDxf() {
   if (path.isEmpty()) return;
   if (Guarded([&] {
         TWaitCursor wait;
-        ExportDxf(path.toStdString(), Params, Results);
+        ExportDxf(path.toStdString(), project_.Params(), project_.Results());
       }))
     dialogs_.ShowInformation(this, "DXF datoteka je spremljena:\n" + path);
 }
@@ -514,9 +603,27 @@ void TMainForm::CmdIfc() {
   if (path.isEmpty()) return;
   if (Guarded([&] {
         TWaitCursor wait;
-        ExportIfc(path.toStdString(), Params, Results, LocalTimeNow(), ClockSeededRandom());
+        const TExportStamp stamp = stamp_();
+        ExportIfc(path.toStdString(), project_.Params(), project_.Results(), stamp.time,
+                  stamp.random);
       }))
     dialogs_.ShowInformation(this, "IFC datoteka je spremljena:\n" + path);
+}
+
+void TMainForm::CmdHtml() {
+  if (!Recompute()) return;
+  TFileDialogRequest request{{}, {}, {}, {}};
+  if (!project_.FileName().empty())
+    request.directory = QFileInfo(Q(project_.FileName())).absolutePath();
+  const QString folder = dialogs_.AskFolder(this, request);
+  if (folder.isEmpty()) return;
+  if (Guarded([&] {
+        TWaitCursor wait;
+        ExportReportPage(folder.toStdString(), project_.Params(), project_.Results(),
+                         project_.Report());
+      }))
+    dialogs_.ShowInformation(this, "Stranica proračuna je spremljena:\n" +
+                                       QDir(folder).filePath(QStringLiteral("proracun.html")));
 }
 
 void TMainForm::CmdAbout() {
@@ -533,6 +640,17 @@ void TMainForm::CmdAbout() {
                     "HRN EN 1990, HRN EN 1992-1-1, HRN EN 1997-1, HRN EN 1998-1, HRN EN 1998-5 s "
                     "nacionalnim dodacima.\n"
                     "Rezultate treba provjeriti odgovorni projektant."));
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    // A line edit would take these keys for its own undo of the text typed; held back from it,
+    // they reach the window's commands.
+    const QKeySequence key(static_cast<QKeyEvent *>(event)->keyCombination());
+    for (const QAction *action : {UndoAction, RedoAction})
+      if (action && action->shortcuts().contains(key)) return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TMainForm::closeEvent(QCloseEvent *event) {

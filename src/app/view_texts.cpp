@@ -65,12 +65,6 @@ std::string ErrorLabelText(const TResults &r) {
   return r.error.empty() ? std::string() : "  " + r.error;
 }
 
-std::string ReportErrorPage(const std::string &error) {
-  return "<html><body style=\"font-family:Arial\"><p style=\"color:#b2342b\"><b>" +
-         HtmlEscape(u"Proračun nije proveden:") + "</b> " + HtmlEscape(Utf8ToUtf16(error)) +
-         "</p></body></html>";
-}
-
 std::string ReportErrorText(const std::string &error) {
   return "Proračun nije proveden: " + error;
 }

@@ -12,12 +12,12 @@ class TFakeDialogs : public TShellDialogs {
 public:
   // Answers: the path the next file dialog returns (empty: cancelled), Yes or No, and the
   // answer to the unsaved-edits question.
-  QString openPath, savePath;
+  QString openPath, savePath, folder;
   bool yes = false;
   TSaveChangesAnswer saveChanges = TSaveChangesAnswer::Cancel;
 
   // What was asked.
-  std::vector<TFileDialogRequest> openSpecs, saveSpecs;
+  std::vector<TFileDialogRequest> openSpecs, saveSpecs, folderSpecs;
   QStringList informations, errors, questions, saveChangesQuestions, opened;
 
   QString AskOpenPath(QWidget *, const TFileDialogRequest &request) override {
@@ -27,6 +27,10 @@ public:
   QString AskSavePath(QWidget *, const TFileDialogRequest &request) override {
     saveSpecs.push_back(request);
     return savePath;
+  }
+  QString AskFolder(QWidget *, const TFileDialogRequest &request) override {
+    folderSpecs.push_back(request);
+    return folder;
   }
   void ShowInformation(QWidget *, const QString &text) override { informations << text; }
   void ShowError(QWidget *, const QString &text) override { errors << text; }
