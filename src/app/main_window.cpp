@@ -7,6 +7,7 @@
 #include "app/logo_view.h"
 #include "app/param_editor.h"
 #include "app/report_view.h"
+#include "app/settings.h"
 #include "app/shell_dialogs.h"
 #include "app/view_texts.h"
 #include "app/wait_cursor.h"
@@ -23,6 +24,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -30,6 +33,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -43,6 +47,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 #include <new>
 
@@ -65,7 +70,7 @@ struct TCommandDef {
   int left;
 };
 
-const std::array<TCommandDef, 13> CommandDefs = {{
+const std::array<TCommandDef, 14> CommandDefs = {{
     {mnFile, "&Novi", [](TMainForm &f) { f.CmdNew(); }, {"Ctrl+N"}, "Novi", 220},
     {mnFile, "&Otvori...", [](TMainForm &f) { f.CmdOpen(); }, {"Ctrl+O"}, "Otvori...", 336},
     {mnFile, "&Spremi", [](TMainForm &f) { f.CmdSave(); }, {"Ctrl+S"}, "Spremi...", 452},
@@ -94,7 +99,10 @@ const std::array<TCommandDef, 13> CommandDefs = {{
      940},
     {mnExport, "Izvoz &HTML...", [](TMainForm &f) { f.CmdHtml(); }, {"Ctrl+Shift+H"}, nullptr, 0},
     {mnHelp, "&O programu", [](TMainForm &f) { f.CmdAbout(); }, {"F1"}, "O programu", 1068},
+    {mnFile, "&Izlaz", [](TMainForm &f) { f.close(); }, {"Ctrl+Q"}, nullptr, 0},
 }};
+// The commands whose actions follow the history.
+constexpr size_t UndoCommand = 4, RedoCommand = 5;
 
 const char *const PageCaptions[] = {"Ulazni podaci i geometrija", "Pregled dokaza", "Proračun",
                                     "Dijagrami", "Nacrt i iskaz armature"};
@@ -109,6 +117,9 @@ QString Q(const std::string &s) {
   return QString::fromStdString(s);
 }
 
+// A window manager's frame before the window is shown, at 96 dpi: borders and title bar.
+constexpr int FrameWidthGuess = 16, FrameHeightGuess = 40;
+
 } // namespace
 
 TMainForm::TMainForm(TShellDialogs &dialogs, bool useWebView, QWidget *parent,
@@ -121,6 +132,9 @@ TMainForm::TMainForm(TShellDialogs &dialogs, bool useWebView, QWidget *parent,
   Pages->widget(pgReport)->layout()->addWidget(ReportView);
   Editor->FillEditors(project_.Params());
   Recompute();
+  setAcceptDrops(true);
+  RestoreWindowState();
+  FillRecentMenu();
 }
 
 TMainForm::~TMainForm() = default;
@@ -130,20 +144,29 @@ void TMainForm::BuildLayout() {
   QFont font(QStringLiteral("Tahoma"));
   font.setPointSize(8);
   setFont(font);
-  // The window's size at 96 dpi, scaled, but never larger than the screen's free area.
+  // The window's size at 96 dpi, scaled, but never larger than the screen's free area with the
+  // frame around it (its real size is known once shown: FitToScreen). Small enough for a
+  // 1024 × 700 screen at least.
   QSize size(ScaleDpi(1360), ScaleDpi(880));
+  QSize minimum(ScaleDpi(760), ScaleDpi(520));
   if (const QScreen *screen = QGuiApplication::primaryScreen()) {
     const QRect free = screen->availableGeometry();
-    size = size.boundedTo(free.size());
+    const QSize frame(ScaleDpi(FrameWidthGuess), ScaleDpi(FrameHeightGuess));
+    size = size.boundedTo(free.size() - frame);
+    minimum = minimum.boundedTo(size);
     resize(size);
     move(free.center() - QPoint(size.width() / 2, size.height() / 2));
   } else {
     resize(size);
   }
+  setMinimumSize(minimum);
 
   BuildToolbar();
   BuildMenus();
   StatusText = new QLabel;
+  // The status text is cut at the window's edge rather than widening the window.
+  StatusText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  StatusText->setMinimumWidth(0);
   statusBar()->addWidget(StatusText, 1);
 
   Pages = new QTabWidget;
@@ -359,7 +382,9 @@ void TMainForm::BuildMenus() {
   std::array<QMenu *, std::size(MenuCaptions)> menus{};
   for (size_t m = 0; m < menus.size(); ++m)
     menus[m] = menuBar()->addMenu(QString::fromUtf8(MenuCaptions[m]));
-  for (const TCommandDef &def : CommandDefs) {
+  for (size_t c = 0; c < CommandDefs.size(); ++c) {
+    const TCommandDef &def = CommandDefs[c];
+    if (c + 1 == CommandDefs.size()) menus[def.menu]->addSeparator(); // before Izlaz
     QAction *action = menus[def.menu]->addAction(QString::fromUtf8(def.text));
     QList<QKeySequence> keys;
     for (const char *key : def.shortcuts)
@@ -368,8 +393,10 @@ void TMainForm::BuildMenus() {
     // The shortcuts work wherever the focus is, the in-place field and the editors included.
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, [this, run = def.run] { run(*this); });
-    if (def.run == CommandDefs[4].run) UndoAction = action;
-    if (def.run == CommandDefs[5].run) RedoAction = action;
+    if (c == UndoCommand) UndoAction = action;
+    if (c == RedoCommand) RedoAction = action;
+    // The recent files follow Open.
+    if (c == 1) RecentMenu = menus[def.menu]->addMenu(QStringLiteral("&Nedavne datoteke"));
   }
 }
 
@@ -465,11 +492,10 @@ void TMainForm::CmdNew() {
 
 void TMainForm::CmdOpen() {
   if (!ConfirmDiscardEdits()) return;
-  TFileDialogRequest request{OpenFilter, QStringLiteral("pzid"), {}, {}};
-  if (!project_.FileName().empty())
-    request.directory = QFileInfo(Q(project_.FileName())).absolutePath();
+  TFileDialogRequest request{OpenFilter, QStringLiteral("pzid"), {}, StartFolder("pzid")};
   const QString path = dialogs_.AskOpenPath(this, request);
   if (path.isEmpty()) return;
+  RememberFolder("pzid", QFileInfo(path).absolutePath());
   OpenFile(path);
 }
 
@@ -486,12 +512,13 @@ bool TMainForm::OpenFile(const QString &path) {
     read = true;
   });
   if (!read) return false;
+  AddRecentFile(Q(project_.FileName()));
   ShowProject();
   return true;
 }
 
 QString TMainForm::AskProjectPath() {
-  TFileDialogRequest request{SaveFilter, QStringLiteral("pzid"), {}, {}};
+  TFileDialogRequest request{SaveFilter, QStringLiteral("pzid"), {}, StartFolder("pzid")};
   if (!project_.FileName().empty()) {
     const QFileInfo file(Q(project_.FileName()));
     request.initialName = file.fileName();
@@ -503,6 +530,10 @@ QString TMainForm::AskProjectPath() {
 bool TMainForm::SaveTo(const QString &path) {
   const bool ok = Guarded([&] { project_.SaveAs(path.toStdString()); });
   UpdateTitle();
+  if (ok) {
+    RememberFolder("pzid", QFileInfo(path).absolutePath());
+    AddRecentFile(Q(project_.FileName()));
+  }
   return ok;
 }
 
@@ -561,10 +592,10 @@ bool TMainForm::RecomputeForExport() {
 
 QString TMainForm::AskExportPath(const QString &filter, const QString &suffix,
                                  const QString &name) {
-  TFileDialogRequest request{filter, suffix, name, {}};
-  if (!project_.FileName().empty())
-    request.directory = QFileInfo(Q(project_.FileName())).absolutePath();
-  return dialogs_.AskSavePath(this, request);
+  TFileDialogRequest request{filter, suffix, name, StartFolder(suffix)};
+  const QString path = dialogs_.AskSavePath(this, request);
+  if (!path.isEmpty()) RememberFolder(suffix, QFileInfo(path).absolutePath());
+  return path;
 }
 
 void TMainForm::CmdWord() {
@@ -612,11 +643,10 @@ void TMainForm::CmdIfc() {
 
 void TMainForm::CmdHtml() {
   if (!Recompute()) return;
-  TFileDialogRequest request{{}, {}, {}, {}};
-  if (!project_.FileName().empty())
-    request.directory = QFileInfo(Q(project_.FileName())).absolutePath();
+  TFileDialogRequest request{{}, {}, {}, StartFolder("html")};
   const QString folder = dialogs_.AskFolder(this, request);
   if (folder.isEmpty()) return;
+  RememberFolder("html", folder);
   if (Guarded([&] {
         TWaitCursor wait;
         ExportReportPage(folder.toStdString(), project_.Params(), project_.Results(),
@@ -643,6 +673,15 @@ void TMainForm::CmdAbout() {
 }
 
 bool TMainForm::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == InputSplitter && event->type() == QEvent::Resize && splitterLeft_ > 0 &&
+      InputSplitter->width() > splitterLeft_ + InputSplitter->handleWidth()) {
+    // After the splitter's own handling of this size.
+    QTimer::singleShot(0, this, [this, left = splitterLeft_] {
+      InputSplitter->setSizes({left, InputSplitter->width() - left - InputSplitter->handleWidth()});
+    });
+    splitterLeft_ = -1;
+    InputSplitter->removeEventFilter(this);
+  }
   if (event->type() == QEvent::ShortcutOverride) {
     // A line edit would take these keys for its own undo of the text typed; held back from it,
     // they reach the window's commands.
@@ -654,13 +693,130 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void TMainForm::closeEvent(QCloseEvent *event) {
-  if (ConfirmDiscardEdits())
+  if (ConfirmDiscardEdits()) {
+    SaveWindowState();
     event->accept();
-  else
+  } else {
     event->ignore();
+  }
 }
 
 void TMainForm::resizeEvent(QResizeEvent *event) {
   if (InPlaceEdit) CancelInPlace();
   QMainWindow::resizeEvent(event);
+}
+
+void TMainForm::showEvent(QShowEvent *event) {
+  QMainWindow::showEvent(event);
+  if (fitted_) return;
+  fitted_ = true;
+  // The frame is known now; on some platforms only after the event loop has placed it.
+  FitToScreen();
+  QTimer::singleShot(0, this, [this] { FitToScreen(); });
+}
+
+void TMainForm::FitToScreen() {
+  if (isMaximized() || isFullScreen()) return;
+  const QScreen *on = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!on) return;
+  const QRect free = on->availableGeometry();
+  const QRect outer = frameGeometry(), inner = geometry();
+  const QSize frame(outer.width() - inner.width(), outer.height() - inner.height());
+  const QSize most = free.size() - frame;
+  if (width() > most.width() || height() > most.height()) resize(size().boundedTo(most));
+  QRect placed = frameGeometry();
+  // Into the free area, the top left corner first (the title bar stays reachable).
+  placed.moveRight(std::min(placed.right(), free.right()));
+  placed.moveBottom(std::min(placed.bottom(), free.bottom()));
+  placed.moveLeft(std::max(placed.left(), free.left()));
+  placed.moveTop(std::max(placed.top(), free.top()));
+  if (placed.topLeft() != frameGeometry().topLeft()) move(placed.topLeft());
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent *event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.size() == 1 && urls[0].isLocalFile() &&
+      urls[0].toLocalFile().endsWith(QStringLiteral(".pzid"), Qt::CaseInsensitive))
+    event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent *event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.size() != 1 || !urls[0].isLocalFile()) return;
+  event->acceptProposedAction();
+  const QString path = urls[0].toLocalFile();
+  // The question and the file's messages come after the drop has ended.
+  QTimer::singleShot(0, this, [this, path] {
+    if (ConfirmDiscardEdits()) OpenFile(path);
+  });
+}
+
+QString TMainForm::StartFolder(const QString &kind) const {
+  const QString last = ProgramSettings()->value("folders/" + kind).toString();
+  if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+  if (!project_.FileName().empty()) return QFileInfo(Q(project_.FileName())).absolutePath();
+  return {};
+}
+
+void TMainForm::RememberFolder(const QString &kind, const QString &folder) {
+  ProgramSettings()->setValue("folders/" + kind, folder);
+}
+
+void TMainForm::AddRecentFile(const QString &path) {
+  auto settings = ProgramSettings();
+  settings->setValue("recent/files",
+                     WithRecentFile(settings->value("recent/files").toStringList(), path));
+  FillRecentMenu();
+}
+
+void TMainForm::FillRecentMenu() {
+  RecentMenu->clear();
+  const QStringList recent = ProgramSettings()->value("recent/files").toStringList();
+  for (int i = 0; i < recent.size(); ++i) {
+    const QString path = recent[i];
+    QAction *action =
+        RecentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+    action->setToolTip(path);
+    action->setStatusTip(path);
+    connect(action, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
+  }
+  RecentMenu->setEnabled(!recent.isEmpty());
+}
+
+void TMainForm::OpenRecentFile(const QString &path) {
+  if (!QFileInfo(path).isFile()) {
+    auto settings = ProgramSettings();
+    QStringList recent = settings->value("recent/files").toStringList();
+    recent.removeAll(path);
+    settings->setValue("recent/files", recent);
+    FillRecentMenu();
+    dialogs_.ShowInformation(this,
+                             "Datoteka više ne postoji i uklonjena je s popisa nedavnih:\n" + path);
+    return;
+  }
+  if (ConfirmDiscardEdits()) OpenFile(path);
+}
+
+void TMainForm::RestoreWindowState() {
+  auto settings = ProgramSettings();
+  if (settings->contains("window/geometry"))
+    restoreGeometry(settings->value("window/geometry").toByteArray());
+  if (settings->contains("window/state"))
+    restoreState(settings->value("window/state").toByteArray());
+  // The editor panel's width, set once the splitter has its first real width (eventFilter).
+  splitterLeft_ = settings->value("window/splitter", -1).toInt();
+  if (splitterLeft_ > 0) InputSplitter->installEventFilter(this);
+  const int page = settings->value("window/page", int(pgInput)).toInt();
+  if (page >= 0 && page < Pages->count()) Pages->setCurrentIndex(page);
+  // A size saved on a larger screen is cut to this one.
+  if (const QScreen *screen = QGuiApplication::primaryScreen())
+    resize(size().boundedTo(screen->availableGeometry().size()));
+}
+
+void TMainForm::SaveWindowState() {
+  auto settings = ProgramSettings();
+  settings->setValue("window/geometry", saveGeometry());
+  settings->setValue("window/state", saveState());
+  settings->setValue("window/splitter", InputSplitter->sizes().value(0));
+  settings->setValue("window/page", Pages->currentIndex());
 }

@@ -155,12 +155,17 @@ public:
   QTimer *EditTimer = nullptr;
   QAction *UndoAction = nullptr;
   QAction *RedoAction = nullptr;
+  QMenu *RecentMenu = nullptr;
 
 protected:
   // Undo and redo are the project's, also while a number field has the focus.
   bool eventFilter(QObject *watched, QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+  // A .pzid file dropped on the window is opened (after the unsaved-edits question).
+  void dragEnterEvent(QDragEnterEvent *event) override;
+  void dropEvent(QDropEvent *event) override;
 
 private:
   void BuildLayout();
@@ -177,9 +182,22 @@ private:
   // The save dialog for the project; the chosen path or empty.
   QString AskProjectPath();
   bool SaveTo(const QString &path);
+  // The folder a file dialog of kind ("pzid", "rtf", "dxf", "ifc", "html") starts in: the one
+  // last used for that kind, else the project file's.
+  QString StartFolder(const QString &kind) const;
+  void RememberFolder(const QString &kind, const QString &path);
+  // The recent files: path put first; the menu rebuilt from the settings.
+  void AddRecentFile(const QString &path);
+  void FillRecentMenu();
+  void OpenRecentFile(const QString &path);
+  // Window geometry, splitter and page as last closed; kept within the screen.
+  void RestoreWindowState();
+  void SaveWindowState();
+  // Shrinks and moves the window, frame included, into the screen's free area.
+  void FitToScreen();
   // Recomputes for an export; false (after the message) when there is nothing to export.
   bool RecomputeForExport();
-  // The save dialog for an export; the chosen path or empty.
+  // The save dialog for an export of kind (its suffix); the chosen path or empty.
   QString AskExportPath(const QString &filter, const QString &suffix, const QString &name);
   // Runs a file or export step; a fault shows its message. False after a fault.
   bool Guarded(const std::function<void()> &step);
@@ -201,4 +219,6 @@ private:
   int figCounter_ = 0;
   QImage logo_;
   bool inPlaceOpen_ = false;
+  bool fitted_ = false;
+  int splitterLeft_ = -1;
 };

@@ -3,6 +3,7 @@
 
 #include "app/shell_dialogs.h"
 
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 
@@ -44,3 +45,8 @@ public:
   }
   void OpenWithApplication(const QString &path) override { opened << path; }
 };
+
+// Points the program's settings at folder, so that a test neither reads nor writes the user's.
+inline void UseScratchSettings(const QString &folder) {
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+}

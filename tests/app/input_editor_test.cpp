@@ -99,6 +99,7 @@ private:
 
 void TInputEditorTest::init() {
   dir = std::make_unique<QTemporaryDir>();
+  UseScratchSettings(dir->filePath("settings"));
   dialogs = std::make_unique<TFakeDialogs>();
   form = std::make_unique<TMainForm>(*dialogs, false);
 }

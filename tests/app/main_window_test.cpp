@@ -89,6 +89,7 @@ private:
 
 void TMainWindowTest::init() {
   dir = std::make_unique<QTemporaryDir>();
+  UseScratchSettings(dir->filePath("settings"));
   dialogs = std::make_unique<TFakeDialogs>();
   form = std::make_unique<TMainForm>(*dialogs, false);
 }

@@ -156,6 +156,8 @@ void TOptimizeDialogTest::CancelStopsTheSearch() {
 
 void TOptimizeDialogTest::WindowAppliesTheChosenDesignAsAnEdit() {
   const TSearchResult core = CoreOptimum();
+  QTemporaryDir scratch;
+  UseScratchSettings(scratch.path());
   TFakeDialogs dialogs;
   TMainForm form(dialogs, false);
   form.show();

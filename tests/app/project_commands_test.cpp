@@ -13,7 +13,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QProcess>
+#include <QSplitter>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -37,6 +41,8 @@ private slots:
   void UndoAndRedoWalkEveryKindOfChange();
   void QuickSaveWritesTheNamedFileWithoutAsking();
   void ExportsAreTheCommandLinesByteForByte();
+  void RememberedAcrossStarts();
+  void RecentFilesAndDroppedFiles();
 
 private:
   void ShowWindow() {
@@ -61,6 +67,19 @@ private:
     return {-1, -1};
   }
   double Param(int i) const { return form->Project().Params()[i]; }
+  // A parameter file setting h.
+  QString WriteWall(const QString &name, double h) {
+    const QString path = dir->filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write("h=" + QByteArray::number(h) + "\r\n");
+    return path;
+  }
+  QStringList RecentTexts() const {
+    QStringList texts;
+    for (QAction *a : form->RecentMenu->actions())
+      texts << a->text();
+    return texts;
+  }
 
   std::unique_ptr<QTemporaryDir> dir;
   std::unique_ptr<TFakeDialogs> dialogs;
@@ -69,6 +88,7 @@ private:
 
 void TProjectCommandsTest::init() {
   dir = std::make_unique<QTemporaryDir>();
+  UseScratchSettings(dir->filePath("settings"));
   dialogs = std::make_unique<TFakeDialogs>();
   form = std::make_unique<TMainForm>(*dialogs, false);
 }
@@ -242,6 +262,89 @@ void TProjectCommandsTest::ExportsAreTheCommandLinesByteForByte() {
   }
   // The fixed moment is stamped into the model: 2023-11-14 22:13:20 UTC.
   QVERIFY(ReadBytes(cli + "zid.ifc").contains("2023-11-14T22:13:20"));
+}
+
+void TProjectCommandsTest::RememberedAcrossStarts() {
+  ShowWindow();
+  // Within the offscreen platform's screen of 800 × 600.
+  form->setGeometry(10, 20, 770, 530);
+  QTRY_COMPARE(form->InputSplitter->width(), 770 - 4);
+  form->InputSplitter->setSizes({300, 470});
+  QTest::qWait(20);
+  const int left = form->InputSplitter->sizes().value(0);
+  QVERIFY(left > 200 && left < 470 - 100); // moved from its start (470)
+  form->Pages->setCurrentIndex(pgDiagrams);
+  QDir(dir->path()).mkdir("dxf");
+  dialogs->savePath = dir->filePath("dxf/zid.dxf");
+  form->CmdDxf();
+  QVERIFY(QFile::exists(dialogs->savePath));
+  QVERIFY(form->close());
+
+  // The next start: same size, splitter, page and folders.
+  form = std::make_unique<TMainForm>(*dialogs, false);
+  form->show();
+  QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  QCOMPARE(form->size(), QSize(770, 530));
+  QCOMPARE(form->Pages->currentIndex(), int(pgDiagrams));
+  form->Pages->setCurrentIndex(pgInput);
+  QTRY_COMPARE(form->InputSplitter->sizes().value(0), left);
+  dialogs->savePath.clear();
+  form->CmdDxf();
+  QCOMPARE(dialogs->saveSpecs.back().directory, dir->filePath("dxf"));
+  // Other kinds start where the project is (none here: the last folder of the dialog).
+  form->CmdIfc();
+  QCOMPARE(dialogs->saveSpecs.back().directory, QString());
+}
+
+void TProjectCommandsTest::RecentFilesAndDroppedFiles() {
+  QVERIFY(!form->RecentMenu->isEnabled());
+  const QString a = WriteWall("a.pzid", 4.2), b = WriteWall("b.pzid", 4.4);
+  QVERIFY(form->OpenFile(a));
+  dialogs->savePath = b;
+  QVERIFY(form->CmdSaveAs());
+  QCOMPARE(RecentTexts(), QStringList({"&1 b.pzid", "&2 a.pzid"}));
+  // At most eight, the newest first; a file opened again moves to the top.
+  for (int i = 0; i < 9; ++i)
+    QVERIFY(form->OpenFile(WriteWall(QString("w%1.pzid").arg(i), 4 + 0.1 * i)));
+  QVERIFY(form->OpenFile(dir->filePath("w3.pzid")));
+  QCOMPARE(RecentTexts(), QStringList({"&1 w3.pzid", "&2 w8.pzid", "&3 w7.pzid", "&4 w6.pzid",
+                                       "&5 w5.pzid", "&6 w4.pzid", "&7 w2.pzid", "&8 w1.pzid"}));
+
+  // Kept for the next start; a file gone since is dropped with a message when chosen.
+  form = std::make_unique<TMainForm>(*dialogs, false);
+  QCOMPARE(RecentTexts().size(), 8);
+  QVERIFY(QFile::remove(dir->filePath("w8.pzid")));
+  form->RecentMenu->actions()[1]->trigger();
+  QCOMPARE(dialogs->informations.size(), 1);
+  QVERIFY(dialogs->informations[0].endsWith(dir->filePath("w8.pzid")));
+  QCOMPARE(RecentTexts().size(), 7);
+  QVERIFY(form->Project().FileName().empty());
+  form->RecentMenu->actions()[1]->trigger(); // now w7
+  QCOMPARE(QString::fromStdString(form->Project().FileName()), dir->filePath("w7.pzid"));
+  QCOMPARE(Param(pnH), 4.7);
+
+  // A .pzid dropped on the window opens, after the question about unsaved edits.
+  form->ApplyDesign([&] {
+    TParamValues p = form->Project().Params();
+    p[pnB3] = 3.0;
+    return p;
+  }());
+  QMimeData pzid, text;
+  pzid.setUrls({QUrl::fromLocalFile(a)});
+  text.setUrls({QUrl::fromLocalFile(dir->filePath("notes.txt"))});
+  QDragEnterEvent refused(QPoint(100, 100), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(form.get(), &refused);
+  QVERIFY(!refused.isAccepted());
+  QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &pzid, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(form.get(), &enter);
+  QVERIFY(enter.isAccepted());
+  dialogs->saveChanges = TSaveChangesAnswer::Discard;
+  QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &pzid, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(form.get(), &drop);
+  QTRY_COMPARE(QString::fromStdString(form->Project().FileName()), a);
+  QCOMPARE(dialogs->saveChangesQuestions.size(), 1);
+  QCOMPARE(Param(pnH), 4.2);
+  QCOMPARE(Param(pnB3), 2.2);
 }
 
 QTEST_MAIN(TProjectCommandsTest)
