@@ -447,6 +447,7 @@ bool TMainForm::Recompute() {
                                        "prikazani su rezultati prethodnog proračuna."));
     return false;
   }
+  Editor->ShowNumbersAsComputed(project_.Params());
   RefreshViews();
   return true;
 }

@@ -3,6 +3,7 @@
 
 #include "app/dpi_aware.h"
 #include "app/markup_label_view.h"
+#include "app/view_texts.h"
 #include "doc/format.h"
 #include "input/pzid_file.h"
 
@@ -164,11 +165,20 @@ void TParamEditor::BuildEditors() {
         connect(field, &QLineEdit::returnPressed, this, [this] {
           if (!updating_ && chosen_) chosen_();
         });
+        // A number typed as "1.20" reads "1,2" once the field is left.
+        connect(field, &QLineEdit::editingFinished, this, [this, i] {
+          if (const auto x = ParseEditorNumber(numbers_[i]->text().toStdString()))
+            if (numbers_[i]->text().toStdString() != EditorNumber(*x)) ShowNumber(i, *x);
+        });
         numbers_[i] = field;
         units_[i] = new TMarkupLabelView(d.unit, this);
         place(units_[i], 382, y, 60, 20);
       }
       ValueControl(i)->setProperty("param", i);
+      const QString tip = QString::fromStdString(ParamToolTip(i));
+      names_[i]->setToolTip(tip);
+      ValueControl(i)->setToolTip(tip);
+      if (units_[i]) units_[i]->setToolTip(tip);
       y += 24;
     }
     y += 6;
@@ -183,6 +193,14 @@ void TParamEditor::SetBad(int i, bool bad) {
   QPalette pal;
   if (bad) pal.setColor(QPalette::Base, BadNumberColor);
   numbers_[i]->setPalette(pal);
+}
+
+void TParamEditor::ShowNumbersAsComputed(const TParamValues &params) {
+  for (int i = 0; i < ParamCount; ++i) {
+    QLineEdit *field = numbers_[i];
+    if (!field || bad_[i] || field->hasFocus()) continue;
+    if (field->text().toStdString() != EditorNumber(params[i])) ShowNumber(i, params[i]);
+  }
 }
 
 void TParamEditor::ShowNumber(int i, double value) {

@@ -46,6 +46,9 @@ public:
   // Greys out the rows that do not apply to params.
   void UpdateEnabled(const TParamValues &params);
 
+  // After a recomputation: every number field but the one being typed in (and those holding
+  // no number) shows its value in the program's format ("1.2" becomes "1,2").
+  void ShowNumbersAsComputed(const TParamValues &params);
   // Writes value into parameter i's number field without the change event (nothing for a
   // choice).
   void ShowNumber(int i, double value);

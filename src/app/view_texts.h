@@ -71,5 +71,9 @@ std::string WindowStatusText(const TResults &results);
 // The input-error label: two blanks and the validation text, or empty.
 std::string ErrorLabelText(const TResults &results);
 
+// The tooltip of parameter i's row: its key (as in a .pzid file and for talvoren-cli --set), its
+// unit and default, for a choice its options by index.
+std::string ParamToolTip(int i);
+
 // The rich-text view's text of invalid input.
 std::string ReportErrorText(const std::string &error);

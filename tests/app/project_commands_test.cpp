@@ -6,6 +6,7 @@
 #include "app/figure_view.h"
 #include "app/in_place_edit.h"
 #include "app/main_window.h"
+#include "app/markup_label_view.h"
 #include "app/param_editor.h"
 #include "input/pzid_file.h"
 
@@ -43,6 +44,7 @@ private slots:
   void ExportsAreTheCommandLinesByteForByte();
   void RememberedAcrossStarts();
   void RecentFilesAndDroppedFiles();
+  void NumbersReadInTheProgramsFormatAndRowsExplainThemselves();
 
 private:
   void ShowWindow() {
@@ -345,6 +347,32 @@ void TProjectCommandsTest::RecentFilesAndDroppedFiles() {
   QCOMPARE(dialogs->saveChangesQuestions.size(), 1);
   QCOMPARE(Param(pnH), 4.2);
   QCOMPARE(Param(pnB3), 2.2);
+}
+
+void TProjectCommandsTest::NumbersReadInTheProgramsFormatAndRowsExplainThemselves() {
+  ShowWindow();
+  // Typed with a point: the field keeps what is typed while it has the focus, and shows the
+  // program's "1,2" once left.
+  TypeKeys(pnB1, "1.20");
+  QTRY_COMPARE(Param(pnB1), 1.2);
+  QCOMPARE(form->Editor->NumberField(pnB1)->text(), QString("1.20"));
+  QTest::keyClick(form->Editor->NumberField(pnB1), Qt::Key_Tab);
+  QCOMPARE(form->Editor->NumberField(pnB1)->text(), QString("1,2"));
+  // A field left before the pause ended shows it after the recomputation.
+  TypeKeys(pnB3, "2.50");
+  form->Editor->NumberField(pnH)->setFocus();
+  QTRY_COMPARE(Param(pnB3), 2.5);
+  QCOMPARE(form->Editor->NumberField(pnB3)->text(), QString("2,5"));
+
+  // Every row names its key, unit and default.
+  QCOMPARE(form->Editor->NumberField(pnB3)->toolTip(),
+           QString("Duljina stražnje pete b3\nKljuč: b3\nJedinica: m\nZadano: 2,2"));
+  QCOMPARE(form->Editor->NameLabel(pnB3)->toolTip(), form->Editor->NumberField(pnB3)->toolTip());
+  const QString drain = form->Editor->ChoiceList(pnDrn)->toolTip();
+  QVERIFY2(drain.contains("Ključ: drn\nIzbor:\n  0 = "), qPrintable(drain));
+  for (int i = 0; i < ParamCount; ++i)
+    QVERIFY2(form->Editor->ValueControl(i)->toolTip().contains(QString("Ključ: ") + ParDefs[i].key),
+             ParDefs[i].key);
 }
 
 QTEST_MAIN(TProjectCommandsTest)
