@@ -3,6 +3,7 @@
 // not apply to the current choices are greyed out.
 #pragma once
 
+#include "input/param_applies.h"
 #include "input/parameters.h"
 
 #include <QWidget>
@@ -22,10 +23,6 @@ class TMarkupLabelView;
 std::string EditorNumber(double x);
 // A typed number with a decimal comma or point and blanks around it; empty when it is none.
 std::optional<double> ParseEditorNumber(const std::string &text);
-
-// Whether parameter i applies to the choices of params; a row that does not is greyed out but
-// keeps its value, which still goes to the calculation and to the file.
-bool ParamApplies(const TParamValues &params, int i);
 
 class TParamEditor : public QWidget {
 public:
