@@ -18,6 +18,7 @@ class TNoDialogs : public TShellDialogs {
 public:
   QString AskOpenPath(QWidget *, const TFileDialogRequest &) override { return {}; }
   QString AskSavePath(QWidget *, const TFileDialogRequest &) override { return {}; }
+  QString AskFolder(QWidget *, const TFileDialogRequest &) override { return {}; }
   void ShowInformation(QWidget *, const QString &) override {}
   void ShowError(QWidget *, const QString &) override {}
   bool AskYesNo(QWidget *, const QString &) override { return false; }
@@ -40,7 +41,8 @@ void BM_EditToRepaint(benchmark::State &state) {
   for (auto _ : state) {
     tall = !tall;
     field->setText(tall ? "4,1" : "4");
-    if (!form.Recompute() || !form.Results.valid) state.SkipWithError("recomputation failed");
+    if (!form.Recompute() || !form.Project().Results().valid)
+      state.SkipWithError("recomputation failed");
     form.repaint();
     // The recomputation made the figure stale; the repaint drew it again.
     if (!form.FigValid[0]) state.SkipWithError("the figure was not repainted");

@@ -2,12 +2,12 @@
 #include "fuzz/checks/fuzz_checks.h"
 
 #include "cli/cli_options.h"
-#include "cli/json_writer.h"
 #include "doc/codepage.h"
 #include "doc/document.h"
 #include "doc/markup.h"
 #include "input/fault.h"
 #include "input/pzid_file.h"
+#include "project/json_writer.h"
 #include "report/compute.h"
 #include "report/html_writer.h"
 #include "report/rtf_writer.h"

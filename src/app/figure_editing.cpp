@@ -14,7 +14,6 @@ namespace {
 
 // Key of the footing width, drawn clickable; a typed width sets the heel length.
 const char *const FootingWidthKey = "B";
-constexpr int ParB1 = 4, ParB3 = 5, ParTBot = 2;
 
 bool Contains(const THitRect &r, const QPoint &p) {
   return p.x() >= r.Left && p.x() < r.Right && p.y() >= r.Top && p.y() < r.Bottom;
@@ -42,7 +41,7 @@ const THitRect *Nth(const std::vector<THitRect> &hits, const std::string &key, i
 } // namespace
 
 void TMainForm::FigureMouseMove(const QPoint &at) {
-  const bool over = HitAt(HitRects, at) >= 0;
+  const bool over = HitAt(hitRects_, at) >= 0;
   if (over && InputView->cursor().shape() != Qt::PointingHandCursor)
     InputView->setCursor(Qt::PointingHandCursor);
   else if (!over && InputView->testAttribute(Qt::WA_SetCursor))
@@ -50,25 +49,25 @@ void TMainForm::FigureMouseMove(const QPoint &at) {
 }
 
 void TMainForm::FigureMouseDown(const QPoint &at) {
-  const int k = HitAt(HitRects, at);
+  const int k = HitAt(hitRects_, at);
   if (k < 0) return;
-  THitRect hit = HitRects[k];
+  THitRect hit = hitRects_[k];
   // An entry just committed by this click (the field lost its focus) changed the figure: take
   // the same value in the new drawing, where it now stands.
-  if (!FigValid[0]) {
-    const int n = Ordinal(HitRects, k);
+  if (!figValid_[0]) {
+    const int n = Ordinal(hitRects_, k);
     InputView->repaint();
-    if (const THitRect *moved = Nth(HitRects, hit.key, n)) hit = *moved;
+    if (const THitRect *moved = Nth(hitRects_, hit.key, n)) hit = *moved;
   }
   double value = 0;
   if (hit.key == FootingWidthKey) {
-    value = Results.geo.B;
+    value = project_.Results().geo.B;
   } else {
     const int i = FindParam(hit.key);
     if (i < 0) return;
-    value = Params[i];
+    value = project_.Params()[i];
   }
-  EditKey = hit.key;
+  editKey_ = hit.key;
   InPlaceEdit->setText(QString::fromStdString(EditorNumber(value)));
   const int w = InPlaceEdit->width(), h = InPlaceEdit->height();
   int left = std::max(0, (hit.Left + hit.Right) / 2 - w / 2);
@@ -103,15 +102,16 @@ void TMainForm::CommitInPlace() {
   if (!typed) return;
   int target = -1;
   double value = *typed;
-  if (EditKey == FootingWidthKey) {
+  if (editKey_ == FootingWidthKey) {
     // The heel takes what the width leaves beside the toe and the stem, by the values now in
     // the editors.
-    Editor->ReadEditors(Params);
-    value = *typed - Params[ParB1] - Params[ParTBot];
+    TParamValues params = project_.Params();
+    Editor->ReadEditors(params);
+    value = *typed - params[pnB1] - params[pnTBot];
     if (!(value > 0)) return;
-    target = ParB3;
+    target = pnB3;
   } else {
-    target = FindParam(EditKey);
+    target = FindParam(editKey_);
     if (target < 0) return;
   }
   Editor->ShowNumber(target, value);

@@ -7,29 +7,33 @@
 #include "app/logo_view.h"
 #include "app/param_editor.h"
 #include "app/report_view.h"
+#include "app/settings.h"
 #include "app/shell_dialogs.h"
 #include "app/view_texts.h"
 #include "app/wait_cursor.h"
 #include "doc/markup.h"
 #include "draw/dxf_sheet.h"
-#include "ifc/export_clock.h"
 #include "ifc/ifc_model.h"
 #include "ifc/version.h"
 #include "input/fault.h"
-#include "input/file_io.h"
-#include "input/pzid_file.h"
+#include "project/pictures/report_files.h"
 #include "qtcanvas/figure_pictures.h"
-#include "report/compute.h"
-#include "report/rtf_writer.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -43,36 +47,62 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <chrono>
-#include <ctime>
+#include <algorithm>
 #include <memory>
 #include <new>
-#include <random>
 
 const char *const MainCaption =
     "Talvoren – AB konzolni potporni zid (GSN, GSU, armatura; HRN EN 1992, 1997, 1998)";
 
 namespace {
 
-// The toolbar's buttons, left to right: caption, left edge at 96 dpi, command and shortcut.
+// The window's commands: the menu each stands in, its menu text, its shortcuts (the first
+// shown), and its toolbar button (caption, left edge at 96 dpi; none when the caption is null).
+enum TMenu { mnFile, mnEdit, mnCalc, mnExport, mnHelp };
+const char *const MenuCaptions[] = {"&Datoteka", "&Uredi", "&Proračun", "&Izvoz", "&Pomoć"};
+
 struct TCommandDef {
-  const char *caption;
-  int left;
+  TMenu menu;
+  const char *text;
   void (*run)(TMainForm &form);
-  const char *shortcut; // empty: none
+  std::array<const char *, 2> shortcuts; // null: none
+  const char *button;
+  int left;
 };
 
-const std::array<TCommandDef, 8> CommandDefs = {{
-    {"Novi", 220, [](TMainForm &f) { f.CmdNew(); }, "Ctrl+N"},
-    {"Otvori...", 336, [](TMainForm &f) { f.CmdOpen(); }, "Ctrl+O"},
-    {"Spremi...", 452, [](TMainForm &f) { f.CmdSave(); }, "Ctrl+S"},
-    {"Proračun", 580, [](TMainForm &f) { f.CmdCalculate(); }, "F9"},
-    {"Ispis u Word", 708, [](TMainForm &f) { f.CmdWord(); }, ""},
-    {"Izvoz DXF", 824, [](TMainForm &f) { f.CmdDxf(); }, ""},
-    {"Izvoz IFC", 940, [](TMainForm &f) { f.CmdIfc(); }, ""},
-    {"O programu", 1068, [](TMainForm &f) { f.CmdAbout(); }, ""},
+const std::array<TCommandDef, 14> CommandDefs = {{
+    {mnFile, "&Novi", [](TMainForm &f) { f.CmdNew(); }, {"Ctrl+N"}, "Novi", 220},
+    {mnFile, "&Otvori...", [](TMainForm &f) { f.CmdOpen(); }, {"Ctrl+O"}, "Otvori...", 336},
+    {mnFile, "&Spremi", [](TMainForm &f) { f.CmdSave(); }, {"Ctrl+S"}, "Spremi...", 452},
+    {mnFile, "Spremi &kao...", [](TMainForm &f) { f.CmdSaveAs(); }, {"Ctrl+Shift+S"}, nullptr, 0},
+    {mnEdit, "&Poništi", [](TMainForm &f) { f.CmdUndo(); }, {"Ctrl+Z"}, nullptr, 0},
+    {mnEdit, "P&onovi", [](TMainForm &f) { f.CmdRedo(); }, {"Ctrl+Shift+Z", "Ctrl+Y"}, nullptr, 0},
+    {mnCalc, "&Proračun", [](TMainForm &f) { f.CmdCalculate(); }, {"F9"}, "Proračun", 580},
+    {mnCalc, "&Optimiraj...", [](TMainForm &f) { f.CmdOptimize(); }, {"Ctrl+Shift+O"}, nullptr, 0},
+    {mnExport,
+     "Ispis u &Word...",
+     [](TMainForm &f) { f.CmdWord(); },
+     {"Ctrl+Shift+W"},
+     "Ispis u Word",
+     708},
+    {mnExport,
+     "Izvoz &DXF...",
+     [](TMainForm &f) { f.CmdDxf(); },
+     {"Ctrl+Shift+D"},
+     "Izvoz DXF",
+     824},
+    {mnExport,
+     "Izvoz &IFC...",
+     [](TMainForm &f) { f.CmdIfc(); },
+     {"Ctrl+Shift+I"},
+     "Izvoz IFC",
+     940},
+    {mnExport, "Izvoz &HTML...", [](TMainForm &f) { f.CmdHtml(); }, {"Ctrl+Shift+H"}, nullptr, 0},
+    {mnHelp, "&O programu", [](TMainForm &f) { f.CmdAbout(); }, {"F1"}, "O programu", 1068},
+    {mnFile, "&Izlaz", [](TMainForm &f) { f.close(); }, {"Ctrl+Q"}, nullptr, 0},
 }};
-static_assert(CommandDefs.size() == 8);
+// The commands whose actions follow the history.
+constexpr size_t UndoCommand = 4, RedoCommand = 5;
 
 const char *const PageCaptions[] = {"Ulazni podaci i geometrija", "Pregled dokaza", "Proračun",
                                     "Dijagrami", "Nacrt i iskaz armature"};
@@ -83,25 +113,28 @@ const QString WordFilter = QStringLiteral("Word dokument (RTF) (*.rtf);;Word 97-
 const QString DxfFilter = QStringLiteral("AutoCAD DXF (*.dxf)");
 const QString IfcFilter = QStringLiteral("IFC 2x3 (*.ifc)");
 
-const char *const WordTitle = "Talvoren – statički proračun AB konzolnog potpornog zida";
-
 QString Q(const std::string &s) {
   return QString::fromStdString(s);
 }
 
+// A window manager's frame before the window is shown, at 96 dpi: borders and title bar.
+constexpr int FrameWidthGuess = 16, FrameHeightGuess = 40;
+
 } // namespace
 
-TMainForm::TMainForm(TShellDialogs &dialogs, bool useWebView, QWidget *parent)
-    : QMainWindow(parent), dialogs_(dialogs) {
-  LoadDefaults(Params);
-  savedParams_ = Params;
+TMainForm::TMainForm(TShellDialogs &dialogs, bool useWebView, QWidget *parent,
+                     std::function<TExportStamp()> stamp)
+    : QMainWindow(parent), dialogs_(dialogs), stamp_(std::move(stamp)) {
   const std::string logo = LogoPng();
-  Logo = QImage::fromData(reinterpret_cast<const uchar *>(logo.data()), int(logo.size()));
+  logo_ = QImage::fromData(reinterpret_cast<const uchar *>(logo.data()), int(logo.size()));
   BuildLayout();
   ReportView = new TReportView(useWebView);
   Pages->widget(pgReport)->layout()->addWidget(ReportView);
-  Editor->FillEditors(Params);
+  Editor->FillEditors(project_.Params());
   Recompute();
+  setAcceptDrops(true);
+  RestoreWindowState();
+  FillRecentMenu();
 }
 
 TMainForm::~TMainForm() = default;
@@ -111,19 +144,29 @@ void TMainForm::BuildLayout() {
   QFont font(QStringLiteral("Tahoma"));
   font.setPointSize(8);
   setFont(font);
-  // The window's size at 96 dpi, scaled, but never larger than the screen's free area.
+  // The window's size at 96 dpi, scaled, but never larger than the screen's free area with the
+  // frame around it (its real size is known once shown: FitToScreen). Small enough for a
+  // 1024 × 700 screen at least.
   QSize size(ScaleDpi(1360), ScaleDpi(880));
+  QSize minimum(ScaleDpi(760), ScaleDpi(520));
   if (const QScreen *screen = QGuiApplication::primaryScreen()) {
     const QRect free = screen->availableGeometry();
-    size = size.boundedTo(free.size());
+    const QSize frame(ScaleDpi(FrameWidthGuess), ScaleDpi(FrameHeightGuess));
+    size = size.boundedTo(free.size() - frame);
+    minimum = minimum.boundedTo(size);
     resize(size);
     move(free.center() - QPoint(size.width() / 2, size.height() / 2));
   } else {
     resize(size);
   }
+  setMinimumSize(minimum);
 
   BuildToolbar();
+  BuildMenus();
   StatusText = new QLabel;
+  // The status text is cut at the window's edge rather than widening the window.
+  StatusText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  StatusText->setMinimumWidth(0);
   statusBar()->addWidget(StatusText, 1);
 
   Pages = new QTabWidget;
@@ -166,24 +209,31 @@ void TMainForm::BuildToolbar() {
   Toolbar->setPalette(pal);
   LogoView = new TLogoView(Toolbar);
   LogoView->setGeometry(ScaleDpi(6), ScaleDpi(4), ScaleDpi(200), ScaleDpi(40));
-  LogoView->SetLogo(Logo);
-  for (size_t i = 0; i < CommandDefs.size(); ++i) {
-    const TCommandDef &def = CommandDefs[i];
-    auto *button = new QPushButton(QString::fromUtf8(def.caption), Toolbar);
+  LogoView->SetLogo(logo_);
+  size_t b = 0;
+  for (const TCommandDef &def : CommandDefs) {
+    if (!def.button) continue;
+    auto *button = new QPushButton(QString::fromUtf8(def.button), Toolbar);
     button->setGeometry(ScaleDpi(def.left), ScaleDpi(10), ScaleDpi(112), ScaleDpi(28));
     button->setAutoDefault(false);
-    if (*def.shortcut) {
-      button->setShortcut(QKeySequence(QString::fromLatin1(def.shortcut)));
-      button->setToolTip(QString::fromUtf8(def.caption) + " (" +
-                         button->shortcut().toString(QKeySequence::NativeText) + ")");
-    }
+    button->setFocusPolicy(Qt::NoFocus);
+    // The shortcut belongs to the menu's command; the button names it.
+    if (def.shortcuts[0])
+      button->setToolTip(
+          QString::fromUtf8(def.button) + " (" +
+          QKeySequence(QString::fromLatin1(def.shortcuts[0])).toString(QKeySequence::NativeText) +
+          ")");
     connect(button, &QPushButton::clicked, this, [this, run = def.run] { run(*this); });
-    Buttons[i] = button;
+    Buttons[b++] = button;
   }
   // Dimensioning, right of the eight commands.
   OptimizeButton = new QPushButton(QStringLiteral("Optimiraj..."), Toolbar);
   OptimizeButton->setGeometry(ScaleDpi(1196), ScaleDpi(10), ScaleDpi(112), ScaleDpi(28));
   OptimizeButton->setAutoDefault(false);
+  OptimizeButton->setFocusPolicy(Qt::NoFocus);
+  OptimizeButton->setToolTip(
+      QStringLiteral("Optimiraj... (") +
+      QKeySequence(QStringLiteral("Ctrl+Shift+O")).toString(QKeySequence::NativeText) + ")");
   connect(OptimizeButton, &QPushButton::clicked, this, [this] { CmdOptimize(); });
 }
 
@@ -197,8 +247,10 @@ void TMainForm::BuildInputPage() {
   InputPanel->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   InputPanel->setBackgroundRole(QPalette::Window);
   Editor = new TParamEditor(
-      Updating, [this] { EditTimer->start(); }, [this] { Recompute(); });
+      updating_, [this] { EditTimer->start(); }, [this] { Recompute(); });
   Editor->BuildEditors();
+  for (int i = 0; i < ParamCount; ++i)
+    if (QLineEdit *field = Editor->NumberField(i)) field->installEventFilter(this);
   InputPanel->setWidget(Editor);
   InputSplitter->addWidget(InputPanel);
 
@@ -252,13 +304,14 @@ void TMainForm::BuildInputPage() {
   InPlaceEdit->OnCancel = [this] { CancelInPlace(); };
   InPlaceEdit->resize(ScaleDpi(80), InPlaceEdit->sizeHint().height());
   InPlaceEdit->hide();
+  InPlaceEdit->installEventFilter(this);
   InputSplitter->addWidget(FigurePanel);
   InputSplitter->setStretchFactor(1, 1);
   InputSplitter->setSizes({ScaleDpi(470), width() - ScaleDpi(470)});
 
   connect(FigureTabs, &QTabBar::currentChanged, this, [this] {
     CancelInPlace();
-    FigValid[0] = false;
+    figValid_[0] = false;
     InputView->update();
   });
 }
@@ -298,7 +351,7 @@ void TMainForm::BuildDiagramPage() {
   page->layout()->addWidget(DiagramView);
   static_cast<QVBoxLayout *>(page->layout())->setStretchFactor(DiagramView, 1);
   connect(DiagramChoice, &QComboBox::currentIndexChanged, this, [this] {
-    FigValid[1] = false;
+    figValid_[1] = false;
     DiagramView->update();
   });
 }
@@ -325,14 +378,38 @@ void TMainForm::BuildDrawingPage() {
   page->layout()->addWidget(ScheduleGrid);
 }
 
+void TMainForm::BuildMenus() {
+  std::array<QMenu *, std::size(MenuCaptions)> menus{};
+  for (size_t m = 0; m < menus.size(); ++m)
+    menus[m] = menuBar()->addMenu(QString::fromUtf8(MenuCaptions[m]));
+  for (size_t c = 0; c < CommandDefs.size(); ++c) {
+    const TCommandDef &def = CommandDefs[c];
+    if (c + 1 == CommandDefs.size()) menus[def.menu]->addSeparator(); // before Izlaz
+    QAction *action = menus[def.menu]->addAction(QString::fromUtf8(def.text));
+    QList<QKeySequence> keys;
+    for (const char *key : def.shortcuts)
+      if (key) keys << QKeySequence(QString::fromLatin1(key));
+    action->setShortcuts(keys);
+    // The shortcuts work wherever the focus is, the in-place field and the editors included.
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [this, run = def.run] { run(*this); });
+    if (c == UndoCommand) UndoAction = action;
+    if (c == RedoCommand) RedoAction = action;
+    // The recent files follow Open.
+    if (c == 1) RecentMenu = menus[def.menu]->addMenu(QStringLiteral("&Nedavne datoteke"));
+  }
+}
+
 void TMainForm::UpdateTitle() {
   QString title = Q(MainCaption);
-  if (!FileName.isEmpty())
-    title = QFileInfo(FileName).fileName() + "[*] – " + title;
+  if (!project_.FileName().empty())
+    title = QFileInfo(Q(project_.FileName())).fileName() + "[*] – " + title;
   else
     title += "[*]";
   setWindowTitle(title);
-  setWindowModified(Params != savedParams_);
+  setWindowModified(project_.Modified());
+  if (UndoAction) UndoAction->setEnabled(project_.CanUndo() || EditTimer->isActive());
+  if (RedoAction) RedoAction->setEnabled(project_.CanRedo());
 }
 
 void TMainForm::ShowFault(const std::string &message) {
@@ -355,15 +432,14 @@ bool TMainForm::Guarded(const std::function<void()> &step) {
 
 bool TMainForm::Recompute() {
   EditTimer->stop();
-  Editor->ReadEditors(Params);
-  Editor->UpdateEnabled(Params);
-  // The new results replace the old ones only when the calculation ran through, so a fault
-  // leaves the results, the report and every view as they were.
-  TResults results;
-  TDoc doc;
+  TParamValues params = project_.Params();
+  Editor->ReadEditors(params);
+  Editor->UpdateEnabled(params);
+  // The project keeps the results, the report and so every view as they were when the
+  // calculation faults.
   const bool ok = Guarded([&] {
     TWaitCursor wait;
-    ComputeAll(Params, &doc, results);
+    project_.Commit(params);
   });
   UpdateTitle();
   if (!ok) {
@@ -371,17 +447,22 @@ bool TMainForm::Recompute() {
                                        "prikazani su rezultati prethodnog proračuna."));
     return false;
   }
-  Results = std::move(results);
-  Report.Clear();
-  Report.TakeItems(doc);
+  Editor->ShowNumbersAsComputed(project_.Params());
   RefreshViews();
   return true;
 }
 
-bool TMainForm::HasUnsavedEdits() {
-  Editor->ReadEditors(Params);
+void TMainForm::ShowProject() {
+  Editor->FillEditors(project_.Params());
   UpdateTitle();
-  return Params != savedParams_;
+  RefreshViews();
+}
+
+bool TMainForm::HasUnsavedEdits() {
+  // Typing not yet recomputed counts as an edit.
+  if (EditTimer->isActive()) Recompute();
+  UpdateTitle();
+  return project_.Modified();
 }
 
 bool TMainForm::ConfirmDiscardEdits() {
@@ -400,57 +481,100 @@ bool TMainForm::ConfirmDiscardEdits() {
 
 void TMainForm::CmdNew() {
   if (!ConfirmDiscardEdits()) return;
-  LoadDefaults(Params);
-  savedParams_ = Params;
-  FileName.clear();
-  Editor->FillEditors(Params);
-  Recompute();
+  CancelInPlace();
+  const bool ok = Guarded([&] {
+    TWaitCursor wait;
+    project_.New();
+  });
+  Editor->FillEditors(project_.Params());
+  UpdateTitle();
+  if (ok) RefreshViews();
 }
 
 void TMainForm::CmdOpen() {
   if (!ConfirmDiscardEdits()) return;
-  TFileDialogRequest request{OpenFilter, QStringLiteral("pzid"), {}, {}};
-  if (!FileName.isEmpty()) request.directory = QFileInfo(FileName).absolutePath();
+  TFileDialogRequest request{OpenFilter, QStringLiteral("pzid"), {}, StartFolder("pzid")};
   const QString path = dialogs_.AskOpenPath(this, request);
   if (path.isEmpty()) return;
+  RememberFolder("pzid", QFileInfo(path).absolutePath());
   OpenFile(path);
 }
 
 bool TMainForm::OpenFile(const QString &path) {
-  TParamValues loaded = Params;
-  // A file in which not a single line sets a parameter (a report, a wrong file) would pass for
-  // the default wall under its name, and Save would then write over it.
-  if (!Guarded([&] {
-        if (LoadParams(loaded, path.toStdString()) == 0)
-          throw TFault(NotAParameterFile(path.toStdString()));
-      }))
-    return false;
-  Params = loaded;
-  savedParams_ = loaded;
-  FileName = QFileInfo(path).absoluteFilePath();
-  Editor->FillEditors(Params);
-  Recompute();
+  CancelInPlace();
+  // A file that cannot be read leaves the project as it was; one that was read but faults in
+  // the calculation is open with the previous results shown.
+  bool read = false;
+  Guarded([&] {
+    TWaitCursor wait;
+    TProject opened;
+    opened.Open(path.toStdString());
+    project_ = std::move(opened);
+    read = true;
+  });
+  if (!read) return false;
+  AddRecentFile(Q(project_.FileName()));
+  ShowProject();
   return true;
 }
 
-bool TMainForm::CmdSave() {
-  Editor->ReadEditors(Params);
-  TFileDialogRequest request{SaveFilter, QStringLiteral("pzid"), {}, {}};
-  if (!FileName.isEmpty()) {
-    request.initialName = QFileInfo(FileName).fileName();
-    request.directory = QFileInfo(FileName).absolutePath();
+QString TMainForm::AskProjectPath() {
+  TFileDialogRequest request{SaveFilter, QStringLiteral("pzid"), {}, StartFolder("pzid")};
+  if (!project_.FileName().empty()) {
+    const QFileInfo file(Q(project_.FileName()));
+    request.initialName = file.fileName();
+    request.directory = file.absolutePath();
   }
-  const QString path = dialogs_.AskSavePath(this, request);
+  return dialogs_.AskSavePath(this, request);
+}
+
+bool TMainForm::SaveTo(const QString &path) {
+  const bool ok = Guarded([&] { project_.SaveAs(path.toStdString()); });
+  UpdateTitle();
+  if (ok) {
+    RememberFolder("pzid", QFileInfo(path).absolutePath());
+    AddRecentFile(Q(project_.FileName()));
+  }
+  return ok;
+}
+
+bool TMainForm::CmdSave() {
+  // The set saved is the one the editors show, typed text included.
+  if (EditTimer->isActive()) Recompute();
+  if (project_.FileName().empty()) return CmdSaveAs();
+  return SaveTo(Q(project_.FileName()));
+}
+
+bool TMainForm::CmdSaveAs() {
+  if (EditTimer->isActive()) Recompute();
+  const QString path = AskProjectPath();
   if (path.isEmpty()) {
     UpdateTitle();
     return false;
   }
-  const TParamValues saved = Params;
-  if (!Guarded([&] { SaveParams(saved, path.toStdString()); })) return false;
-  savedParams_ = saved;
-  FileName = QFileInfo(path).absoluteFilePath();
-  UpdateTitle();
-  return true;
+  return SaveTo(path);
+}
+
+void TMainForm::CmdUndo() {
+  CommitInPlace();
+  if (EditTimer->isActive()) Recompute();
+  if (!project_.CanUndo()) return;
+  Guarded([&] {
+    TWaitCursor wait;
+    project_.Undo();
+  });
+  ShowProject();
+}
+
+void TMainForm::CmdRedo() {
+  CancelInPlace();
+  if (EditTimer->isActive()) Recompute();
+  if (!project_.CanRedo()) return;
+  Guarded([&] {
+    TWaitCursor wait;
+    project_.Redo();
+  });
+  ShowProject();
 }
 
 void TMainForm::CmdCalculate() {
@@ -460,8 +584,8 @@ void TMainForm::CmdCalculate() {
 
 bool TMainForm::RecomputeForExport() {
   if (!Recompute()) return false;
-  if (!Results.valid) {
-    dialogs_.ShowError(this, "Proračun nije moguće provesti: " + Q(Results.error));
+  if (!project_.Results().valid) {
+    dialogs_.ShowError(this, "Proračun nije moguće provesti: " + Q(project_.Results().error));
     return false;
   }
   return true;
@@ -469,25 +593,22 @@ bool TMainForm::RecomputeForExport() {
 
 QString TMainForm::AskExportPath(const QString &filter, const QString &suffix,
                                  const QString &name) {
-  TFileDialogRequest request{filter, suffix, name, {}};
-  if (!FileName.isEmpty()) request.directory = QFileInfo(FileName).absolutePath();
-  return dialogs_.AskSavePath(this, request);
+  TFileDialogRequest request{filter, suffix, name, StartFolder(suffix)};
+  const QString path = dialogs_.AskSavePath(this, request);
+  if (!path.isEmpty()) RememberFolder(suffix, QFileInfo(path).absolutePath());
+  return path;
 }
 
 void TMainForm::CmdWord() {
   if (!RecomputeForExport()) return;
-  const QString name = FileName.isEmpty() ? QStringLiteral("Staticki_proracun_potpornog_zida.rtf")
-                                          : QFileInfo(FileName).completeBaseName() + ".rtf";
+  const QString name = project_.FileName().empty()
+                           ? QStringLiteral("Staticki_proracun_potpornog_zida.rtf")
+                           : QFileInfo(Q(project_.FileName())).completeBaseName() + ".rtf";
   const QString path = AskExportPath(WordFilter, QStringLiteral("rtf"), name);
   if (path.isEmpty()) return;
   const bool written = Guarded([&] {
     TWaitCursor wait;
-    const std::string logo = LogoPicture();
-    const std::string rtf =
-        WriteRtf(Report, WordTitle, logo, [this](int figure, double w, double h) {
-          return FigureEmfPicture(Params, Results, figure, w, h);
-        });
-    WriteFileAtomically(path.toStdString(), rtf);
+    ExportWordReport(path.toStdString(), project_.Params(), project_.Results(), project_.Report());
   });
   if (!written) return;
   if (dialogs_.AskYesNo(this,
@@ -502,7 +623,7 @@ void TMainForm::CmdDxf() {
   if (path.isEmpty()) return;
   if (Guarded([&] {
         TWaitCursor wait;
-        ExportDxf(path.toStdString(), Params, Results);
+        ExportDxf(path.toStdString(), project_.Params(), project_.Results());
       }))
     dialogs_.ShowInformation(this, "DXF datoteka je spremljena:\n" + path);
 }
@@ -514,9 +635,26 @@ void TMainForm::CmdIfc() {
   if (path.isEmpty()) return;
   if (Guarded([&] {
         TWaitCursor wait;
-        ExportIfc(path.toStdString(), Params, Results, LocalTimeNow(), ClockSeededRandom());
+        const TExportStamp stamp = stamp_();
+        ExportIfc(path.toStdString(), project_.Params(), project_.Results(), stamp.time,
+                  stamp.random);
       }))
     dialogs_.ShowInformation(this, "IFC datoteka je spremljena:\n" + path);
+}
+
+void TMainForm::CmdHtml() {
+  if (!Recompute()) return;
+  TFileDialogRequest request{{}, {}, {}, StartFolder("html")};
+  const QString folder = dialogs_.AskFolder(this, request);
+  if (folder.isEmpty()) return;
+  RememberFolder("html", folder);
+  if (Guarded([&] {
+        TWaitCursor wait;
+        ExportReportPage(folder.toStdString(), project_.Params(), project_.Results(),
+                         project_.Report());
+      }))
+    dialogs_.ShowInformation(this, "Stranica proračuna je spremljena:\n" +
+                                       QDir(folder).filePath(QStringLiteral("proracun.html")));
 }
 
 void TMainForm::CmdAbout() {
@@ -535,14 +673,151 @@ void TMainForm::CmdAbout() {
                     "Rezultate treba provjeriti odgovorni projektant."));
 }
 
+bool TMainForm::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == InputSplitter && event->type() == QEvent::Resize && splitterLeft_ > 0 &&
+      InputSplitter->width() > splitterLeft_ + InputSplitter->handleWidth()) {
+    // After the splitter's own handling of this size.
+    QTimer::singleShot(0, this, [this, left = splitterLeft_] {
+      InputSplitter->setSizes({left, InputSplitter->width() - left - InputSplitter->handleWidth()});
+    });
+    splitterLeft_ = -1;
+    InputSplitter->removeEventFilter(this);
+  }
+  if (event->type() == QEvent::ShortcutOverride) {
+    // A line edit would take these keys for its own undo of the text typed; held back from it,
+    // they reach the window's commands.
+    const QKeySequence key(static_cast<QKeyEvent *>(event)->keyCombination());
+    for (const QAction *action : {UndoAction, RedoAction})
+      if (action && action->shortcuts().contains(key)) return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
 void TMainForm::closeEvent(QCloseEvent *event) {
-  if (ConfirmDiscardEdits())
+  if (ConfirmDiscardEdits()) {
+    SaveWindowState();
     event->accept();
-  else
+  } else {
     event->ignore();
+  }
 }
 
 void TMainForm::resizeEvent(QResizeEvent *event) {
   if (InPlaceEdit) CancelInPlace();
   QMainWindow::resizeEvent(event);
+}
+
+void TMainForm::showEvent(QShowEvent *event) {
+  QMainWindow::showEvent(event);
+  if (fitted_) return;
+  fitted_ = true;
+  // The frame is known now; on some platforms only after the event loop has placed it.
+  FitToScreen();
+  QTimer::singleShot(0, this, [this] { FitToScreen(); });
+}
+
+void TMainForm::FitToScreen() {
+  if (isMaximized() || isFullScreen()) return;
+  const QScreen *on = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!on) return;
+  const QRect free = on->availableGeometry();
+  const QRect outer = frameGeometry(), inner = geometry();
+  const QSize frame(outer.width() - inner.width(), outer.height() - inner.height());
+  const QSize most = free.size() - frame;
+  if (width() > most.width() || height() > most.height()) resize(size().boundedTo(most));
+  QRect placed = frameGeometry();
+  // Into the free area, the top left corner first (the title bar stays reachable).
+  placed.moveRight(std::min(placed.right(), free.right()));
+  placed.moveBottom(std::min(placed.bottom(), free.bottom()));
+  placed.moveLeft(std::max(placed.left(), free.left()));
+  placed.moveTop(std::max(placed.top(), free.top()));
+  if (placed.topLeft() != frameGeometry().topLeft()) move(placed.topLeft());
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent *event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.size() == 1 && urls[0].isLocalFile() &&
+      urls[0].toLocalFile().endsWith(QStringLiteral(".pzid"), Qt::CaseInsensitive))
+    event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent *event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.size() != 1 || !urls[0].isLocalFile()) return;
+  event->acceptProposedAction();
+  const QString path = urls[0].toLocalFile();
+  // The question and the file's messages come after the drop has ended.
+  QTimer::singleShot(0, this, [this, path] {
+    if (ConfirmDiscardEdits()) OpenFile(path);
+  });
+}
+
+QString TMainForm::StartFolder(const QString &kind) const {
+  const QString last = ProgramSettings()->value("folders/" + kind).toString();
+  if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+  if (!project_.FileName().empty()) return QFileInfo(Q(project_.FileName())).absolutePath();
+  return {};
+}
+
+void TMainForm::RememberFolder(const QString &kind, const QString &folder) {
+  ProgramSettings()->setValue("folders/" + kind, folder);
+}
+
+void TMainForm::AddRecentFile(const QString &path) {
+  auto settings = ProgramSettings();
+  settings->setValue("recent/files",
+                     WithRecentFile(settings->value("recent/files").toStringList(), path));
+  FillRecentMenu();
+}
+
+void TMainForm::FillRecentMenu() {
+  RecentMenu->clear();
+  const QStringList recent = ProgramSettings()->value("recent/files").toStringList();
+  for (int i = 0; i < recent.size(); ++i) {
+    const QString path = recent[i];
+    QAction *action =
+        RecentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+    action->setToolTip(path);
+    action->setStatusTip(path);
+    connect(action, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
+  }
+  RecentMenu->setEnabled(!recent.isEmpty());
+}
+
+void TMainForm::OpenRecentFile(const QString &path) {
+  if (!QFileInfo(path).isFile()) {
+    auto settings = ProgramSettings();
+    QStringList recent = settings->value("recent/files").toStringList();
+    recent.removeAll(path);
+    settings->setValue("recent/files", recent);
+    FillRecentMenu();
+    dialogs_.ShowInformation(this,
+                             "Datoteka više ne postoji i uklonjena je s popisa nedavnih:\n" + path);
+    return;
+  }
+  if (ConfirmDiscardEdits()) OpenFile(path);
+}
+
+void TMainForm::RestoreWindowState() {
+  auto settings = ProgramSettings();
+  if (settings->contains("window/geometry"))
+    restoreGeometry(settings->value("window/geometry").toByteArray());
+  if (settings->contains("window/state"))
+    restoreState(settings->value("window/state").toByteArray());
+  // The editor panel's width, set once the splitter has its first real width (eventFilter).
+  splitterLeft_ = settings->value("window/splitter", -1).toInt();
+  if (splitterLeft_ > 0) InputSplitter->installEventFilter(this);
+  const int page = settings->value("window/page", int(pgInput)).toInt();
+  if (page >= 0 && page < Pages->count()) Pages->setCurrentIndex(page);
+  // A size saved on a larger screen is cut to this one.
+  if (const QScreen *screen = QGuiApplication::primaryScreen())
+    resize(size().boundedTo(screen->availableGeometry().size()));
+}
+
+void TMainForm::SaveWindowState() {
+  auto settings = ProgramSettings();
+  settings->setValue("window/geometry", saveGeometry());
+  settings->setValue("window/state", saveState());
+  settings->setValue("window/splitter", InputSplitter->sizes().value(0));
+  settings->setValue("window/page", Pages->currentIndex());
 }

@@ -1,12 +1,11 @@
-// The program's one window: toolbar with the eight commands, the five pages, the status line;
-// it owns the parameter set, the results of the last recomputation and the report document.
+// The program's one window: menu bar, toolbar, the five pages and the status line, a view of
+// the open project (parameter set, file, results, report and undo history).
 #pragma once
 
 #include "app/temp_folder.h"
-#include "calc/results.h"
-#include "doc/document.h"
 #include "draw/canvas_painter.h"
-#include "input/parameters.h"
+#include "project/export_stamp.h"
+#include "project/project.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -17,7 +16,9 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QComboBox;
+class QMenu;
 class QLabel;
 class QLineEdit;
 class QPainter;
@@ -46,16 +47,27 @@ extern const char *const MainCaption;
 
 class TMainForm : public QMainWindow {
 public:
-  // dialogs answers every dialog and message box and must outlive the window; without
-  // useWebView the report page is the rich-text view.
-  explicit TMainForm(TShellDialogs &dialogs, bool useWebView = true, QWidget *parent = nullptr);
+  // dialogs answers every dialog and message box and must outlive the window; without the report
+  // page is the rich-text view. useWebView the report page is the rich-text view. stamp gives the
+  // clock and identifiers of an IFC export (tests fix them).
+  explicit TMainForm(TShellDialogs &dialogs, bool useWebView = true, QWidget *parent = nullptr,
+                     std::function<TExportStamp()> stamp = UserExportStamp);
   ~TMainForm() override;
 
   // The commands of the toolbar.
   void CmdNew();
   void CmdOpen();
-  // True when the parameter set was written.
+  // Writes the project to its file without asking, or asks as CmdSaveAs without one. True when
+  // the parameter set was written.
   bool CmdSave();
+  // Asks for the file (proposing the current one) and writes the project to it.
+  bool CmdSaveAs();
+  // Takes back the last committed change, or commits it again; typing not yet recomputed is
+  // committed first.
+  void CmdUndo();
+  void CmdRedo();
+  // The report page with its pictures into a chosen folder, as talvoren-cli --html writes it.
+  void CmdHtml();
   void CmdCalculate();
   void CmdWord();
   void CmdDxf();
@@ -70,7 +82,11 @@ public:
   // file that cannot be read shows its message and changes nothing. True when it was read.
   bool OpenFile(const QString &path);
 
-  // Reads the editors, recomputes and refreshes the views. A fault of the calculation shows its
+  // The open project: what the window shows.
+  const TProject &Project() const { return project_; }
+
+  // Reads the editors, commits what changed as one step of the history, recomputes and
+  // refreshes the views. A fault of the calculation shows its
   // message and keeps the results and views of the previous recomputation; false then.
   bool Recompute();
   // Refreshes every view from Results and Report.
@@ -96,7 +112,8 @@ public:
   void CancelInPlace();
   bool InPlaceOpen() const { return inPlaceOpen_; }
 
-  // True when the parameter set differs from the one last opened, saved or started with.
+  // True when the parameter set (with typing not yet recomputed) differs from the one last
+  // opened, saved or started with.
   bool HasUnsavedEdits();
   // Asks whether unsaved edits are to be saved first; false when the action is to be dropped.
   bool ConfirmDiscardEdits();
@@ -104,19 +121,14 @@ public:
   // The temporary folder of the report page, with its trailing separator.
   QString TempFolder() { return temp_.Path(); }
 
-  TParamValues Params{};
-  TResults Results;
-  TDoc Report;
-  QString FileName;
-  bool Updating = false;
+  // The view's own state, for tests to read.
   // Click rectangles of the input figure as last drawn, in pixels of its view.
-  std::vector<THitRect> HitRects;
-  std::string EditKey;
-  std::array<QImage, FigureSlots> FigCache;
-  std::array<bool, FigureSlots> FigValid{};
-  bool ReportDirty = false;
-  int FigCounter = 0;
-  QImage Logo;
+  const std::vector<THitRect> &HitRects() const { return hitRects_; }
+  const std::string &EditKey() const { return editKey_; }
+  const std::array<QImage, FigureSlots> &FigCache() const { return figCache_; }
+  const std::array<bool, FigureSlots> &FigValid() const { return figValid_; }
+  bool ReportDirty() const { return reportDirty_; }
+  int FigCounter() const { return figCounter_; }
 
   // Controls, for the editor and for tests.
   QWidget *Toolbar = nullptr;
@@ -141,32 +153,72 @@ public:
   QTableWidget *ScheduleGrid = nullptr;
   QLabel *StatusText = nullptr;
   QTimer *EditTimer = nullptr;
+  QAction *UndoAction = nullptr;
+  QAction *RedoAction = nullptr;
+  QMenu *RecentMenu = nullptr;
 
 protected:
+  // Undo and redo are the project's, also while a number field has the focus.
+  bool eventFilter(QObject *watched, QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+  // A .pzid file dropped on the window is opened (after the unsaved-edits question).
+  void dragEnterEvent(QDragEnterEvent *event) override;
+  void dropEvent(QDropEvent *event) override;
 
 private:
   void BuildLayout();
   void BuildToolbar();
+  void BuildMenus();
   void BuildInputPage();
   void BuildSummaryPage();
   void BuildDiagramPage();
   void BuildDrawingPage();
   void UpdateTitle();
+  // After a change of the project that did not come from the editors (undo, open, an applied
+  // design): the editors show the project's set, the views its results.
+  void ShowProject();
+  // The save dialog for the project; the chosen path or empty.
+  QString AskProjectPath();
+  bool SaveTo(const QString &path);
+  // The folder a file dialog of kind ("pzid", "rtf", "dxf", "ifc", "html") starts in: the one
+  // last used for that kind, else the project file's.
+  QString StartFolder(const QString &kind) const;
+  void RememberFolder(const QString &kind, const QString &path);
+  // The recent files: path put first; the menu rebuilt from the settings.
+  void AddRecentFile(const QString &path);
+  void FillRecentMenu();
+  void OpenRecentFile(const QString &path);
+  // Window geometry, splitter and page as last closed; kept within the screen.
+  void RestoreWindowState();
+  void SaveWindowState();
+  // Shrinks and moves the window, frame included, into the screen's free area.
+  void FitToScreen();
   // Recomputes for an export; false (after the message) when there is nothing to export.
   bool RecomputeForExport();
-  // The save dialog for an export; the chosen path or empty.
+  // The save dialog for an export of kind (its suffix); the chosen path or empty.
   QString AskExportPath(const QString &filter, const QString &suffix, const QString &name);
   // Runs a file or export step; a fault shows its message. False after a fault.
   bool Guarded(const std::function<void()> &step);
   void ShowFault(const std::string &message);
 
-  TShellDialogs &dialogs_;
-  TTempFolder temp_;
   // Hides the in-place field, handing its focus to the figure view.
   void CloseInPlaceField();
 
-  TParamValues savedParams_{};
+  TShellDialogs &dialogs_;
+  std::function<TExportStamp()> stamp_;
+  TTempFolder temp_;
+  TProject project_;
+  bool updating_ = false;
+  std::vector<THitRect> hitRects_;
+  std::string editKey_;
+  std::array<QImage, FigureSlots> figCache_;
+  std::array<bool, FigureSlots> figValid_{};
+  bool reportDirty_ = false;
+  int figCounter_ = 0;
+  QImage logo_;
   bool inPlaceOpen_ = false;
+  bool fitted_ = false;
+  int splitterLeft_ = -1;
 };

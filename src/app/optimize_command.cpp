@@ -7,12 +7,11 @@
 void TMainForm::CmdOptimize() {
   // The search starts from what the editors show, typed text included.
   Recompute();
-  TOptimizeDialog dialog(Params, this);
+  TOptimizeDialog dialog(project_.Params(), this);
   if (dialog.exec() == QDialog::Accepted) ApplyDesign(dialog.Chosen());
 }
 
 void TMainForm::ApplyDesign(const TParamValues &params) {
-  Params = params;
-  Editor->FillEditors(Params);
+  Editor->FillEditors(params);
   Recompute();
 }

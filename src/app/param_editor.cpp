@@ -3,7 +3,9 @@
 
 #include "app/dpi_aware.h"
 #include "app/markup_label_view.h"
+#include "app/view_texts.h"
 #include "doc/format.h"
+#include "input/param_applies.h"
 #include "input/pzid_file.h"
 
 #include <QComboBox>
@@ -20,21 +22,12 @@ const QColor BadNumberColor(0xFF, 0xC0, 0xC0);
 // Group captions: bold, dark blue.
 constexpr TColor GroupCaptionColor = 0x8B5F1F; // #1F5F8B, red in the lowest byte
 
-// Parameter numbers of the switches the rows depend on.
-constexpr int ParUseKey = 9, ParDrn = 25, ParUsePas = 30, ParKType = 39, ParKTypeS = 41, ParEq = 50;
-
 // A choice value as an option index, halves to even; false when it is no whole number in
 // range of an int (a value read from a file may be anything).
 bool OptionIndex(double v, long &n) {
   if (!std::isfinite(v) || std::fabs(v) > 1e9) return false;
   n = std::lrint(v);
   return true;
-}
-
-// The switch parameter i rounded to the nearest integer, compared with a whole number.
-bool Is(const TParamValues &p, int i, long value) {
-  long n = 0;
-  return OptionIndex(p[i], n) && n == value;
 }
 
 // A choice list that changes its choice by the wheel only when it has the focus: the panel
@@ -53,41 +46,6 @@ protected:
 };
 
 } // namespace
-
-bool ParamApplies(const TParamValues &p, int i) {
-  switch (i) {
-  case 10: // kx, kh, kbt, kbb and the key's bars phK, sK: only with a shear key
-  case 11:
-  case 12:
-  case 13:
-  case 80:
-  case 81:
-    return Is(p, ParUseKey, 1);
-  case 27: // phiF, cF: drained foundation soil
-  case 28:
-    return Is(p, ParDrn, 0);
-  case 29: // cuF: undrained
-    return !Is(p, ParDrn, 0);
-  case 31: // etaP, useDa: passive resistance in front of the wall or of the key
-  case 32:
-    return Is(p, ParUsePas, 1) || Is(p, ParUseKey, 1);
-  case 51: // agR ... EMcu: the seismic situation
-  case 52:
-  case 53:
-  case 54:
-  case 55:
-  case 56:
-  case 57:
-  case pnGRd:
-    return Is(p, ParEq, 1);
-  case 40: // kappa, kappaS: increased active pressure
-    return Is(p, ParKType, 2);
-  case 42:
-    return Is(p, ParKTypeS, 2);
-  default:
-    return true;
-  }
-}
 
 std::string EditorNumber(double x) {
   std::string s = FormatNum(4, x);
@@ -164,11 +122,20 @@ void TParamEditor::BuildEditors() {
         connect(field, &QLineEdit::returnPressed, this, [this] {
           if (!updating_ && chosen_) chosen_();
         });
+        // A number typed as "1.20" reads "1,2" once the field is left.
+        connect(field, &QLineEdit::editingFinished, this, [this, i] {
+          if (const auto x = ParseEditorNumber(numbers_[i]->text().toStdString()))
+            if (numbers_[i]->text().toStdString() != EditorNumber(*x)) ShowNumber(i, *x);
+        });
         numbers_[i] = field;
         units_[i] = new TMarkupLabelView(d.unit, this);
         place(units_[i], 382, y, 60, 20);
       }
       ValueControl(i)->setProperty("param", i);
+      const QString tip = QString::fromStdString(ParamToolTip(i));
+      names_[i]->setToolTip(tip);
+      ValueControl(i)->setToolTip(tip);
+      if (units_[i]) units_[i]->setToolTip(tip);
       y += 24;
     }
     y += 6;
@@ -183,6 +150,14 @@ void TParamEditor::SetBad(int i, bool bad) {
   QPalette pal;
   if (bad) pal.setColor(QPalette::Base, BadNumberColor);
   numbers_[i]->setPalette(pal);
+}
+
+void TParamEditor::ShowNumbersAsComputed(const TParamValues &params) {
+  for (int i = 0; i < ParamCount; ++i) {
+    QLineEdit *field = numbers_[i];
+    if (!field || bad_[i] || field->hasFocus()) continue;
+    if (field->text().toStdString() != EditorNumber(params[i])) ShowNumber(i, params[i]);
+  }
 }
 
 void TParamEditor::ShowNumber(int i, double value) {

@@ -3,6 +3,7 @@
 // not apply to the current choices are greyed out.
 #pragma once
 
+#include "input/param_applies.h"
 #include "input/parameters.h"
 
 #include <QWidget>
@@ -23,10 +24,6 @@ std::string EditorNumber(double x);
 // A typed number with a decimal comma or point and blanks around it; empty when it is none.
 std::optional<double> ParseEditorNumber(const std::string &text);
 
-// Whether parameter i applies to the choices of params; a row that does not is greyed out but
-// keeps its value, which still goes to the calculation and to the file.
-bool ParamApplies(const TParamValues &params, int i);
-
 class TParamEditor : public QWidget {
 public:
   // updating is the window's flag that is set while values are written into the controls;
@@ -46,6 +43,9 @@ public:
   // Greys out the rows that do not apply to params.
   void UpdateEnabled(const TParamValues &params);
 
+  // After a recomputation: every number field but the one being typed in (and those holding
+  // no number) shows its value in the program's format ("1.2" becomes "1,2").
+  void ShowNumbersAsComputed(const TParamValues &params);
   // Writes value into parameter i's number field without the change event (nothing for a
   // choice).
   void ShowNumber(int i, double value);

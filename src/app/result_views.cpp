@@ -9,8 +9,8 @@
 #include "app/wait_cursor.h"
 #include "input/fault.h"
 #include "input/file_io.h"
+#include "project/pictures/report_files.h"
 #include "qtcanvas/figure_pictures.h"
-#include "report/html_writer.h"
 
 #include <QDir>
 #include <QLabel>
@@ -40,11 +40,11 @@ void FillTable(QTableWidget &table, const std::vector<std::array<std::string, N>
 } // namespace
 
 void TMainForm::RefreshViews() {
-  ErrorLabel->setText(Q(ErrorLabelText(Results)));
+  ErrorLabel->setText(Q(ErrorLabelText(project_.Results())));
   InvalidateFigures();
 
   SummaryList->setUpdatesEnabled(false);
-  const std::vector<TSummaryRow> summary = SummaryRows(Results);
+  const std::vector<TSummaryRow> summary = SummaryRows(project_.Results());
   std::vector<std::array<std::string, 7>> cells;
   cells.reserve(summary.size());
   for (const TSummaryRow &row : summary)
@@ -56,16 +56,16 @@ void TMainForm::RefreshViews() {
         SummaryList->item(int(r), c)->setForeground(QColor(Qt::red));
   SummaryList->setUpdatesEnabled(true);
 
-  ReportDirty = true;
+  reportDirty_ = true;
   if (Pages->currentIndex() == pgReport) RefreshReport();
 
-  FillTable(*ScheduleGrid, ScheduleGridRows(Params, Results));
+  FillTable(*ScheduleGrid, ScheduleGridRows(project_.Params(), project_.Results()));
 
-  StatusText->setText(Q(WindowStatusText(Results)));
+  StatusText->setText(Q(WindowStatusText(project_.Results())));
 }
 
 void TMainForm::InvalidateFigures() {
-  FigValid.fill(false);
+  figValid_.fill(false);
   InputView->update();
   DiagramView->update();
   DrawingView->update();
@@ -79,22 +79,22 @@ void TMainForm::PaintFigure(TFigureView &view, QPainter &painter, int slot, bool
   const qreal ratio = std::max<qreal>(view.devicePixelRatioF(), 1.0);
   const int w = std::max(10, int(std::lround(view.width() * ratio)));
   const int h = std::max(10, int(std::lround(view.height() * ratio)));
-  QImage &cache = FigCache[slot];
-  if (!(FigValid[slot] && cache.width() == w && cache.height() == h)) {
+  QImage &cache = figCache_[slot];
+  if (!(figValid_[slot] && cache.width() == w && cache.height() == h)) {
     cache = QImage(w, h, QImage::Format_RGB32);
     try {
       std::vector<THitRect> hits;
-      RenderFigure(cache, figure, Params, Results, ScreenDpi() / 96.0 * ratio, interactive,
-                   interactive ? &hits : nullptr);
+      RenderFigure(cache, figure, project_.Params(), project_.Results(), ScreenDpi() / 96.0 * ratio,
+                   interactive, interactive ? &hits : nullptr);
       if (interactive) {
         for (THitRect &r : hits) {
           r.Left = int(r.Left / ratio), r.Top = int(r.Top / ratio);
           r.Right = int(std::ceil(r.Right / ratio)), r.Bottom = int(std::ceil(r.Bottom / ratio));
         }
-        HitRects = std::move(hits);
+        hitRects_ = std::move(hits);
       }
       cache.setDevicePixelRatio(ratio);
-      FigValid[slot] = true;
+      figValid_[slot] = true;
     } catch (const std::exception &) {
       // A figure that cannot be drawn stays white; the fault was the calculation's to report.
       cache = QImage(w, h, QImage::Format_RGB32);
@@ -106,8 +106,8 @@ void TMainForm::PaintFigure(TFigureView &view, QPainter &painter, int slot, bool
 }
 
 void TMainForm::RefreshReport() {
-  if (!ReportDirty) return;
-  ReportDirty = false;
+  if (!reportDirty_) return;
+  reportDirty_ = false;
   const bool ok = Guarded([&] {
     TWaitCursor wait;
     const QString folder = TempFolder();
@@ -116,21 +116,12 @@ void TMainForm::RefreshReport() {
     for (const QString &old : dir.entryList({QStringLiteral("fig_*.bmp")}, QDir::Files))
       if (!dir.remove(old))
         throw TFault("Datoteka \"" + dir.filePath(old).toStdString() + "\" se ne može obrisati.");
-    ++FigCounter;
-    std::string page;
-    if (Results.valid) {
-      const TFigureFiles files{folder.toStdString(), FigCounter, &Params, &Results,
-                               ScreenDpi() / 96.0 * ScreenPixelRatio()};
-      page = WriteHtml(Report, "Talvoren", [&](int figure, double w, double h) {
-        return FigureBitmapFile(files, figure, w, h);
-      });
-    } else {
-      page = ReportErrorPage(Results.error) + "\r\n";
-    }
-    const QString path = folder + "proracun.html";
-    WriteFileAtomically(path.toStdString(), page);
-    ReportView->LoadPage(path);
+    ++figCounter_;
+    WriteFilesTogether(ReportPageFiles(folder.toStdString(), figCounter_,
+                                       ScreenDpi() / 96.0 * ScreenPixelRatio(), project_.Params(),
+                                       project_.Results(), project_.Report()));
+    ReportView->LoadPage(folder + "proracun.html");
   });
   // A page that could not be written is built again when the page is next shown.
-  if (!ok) ReportDirty = true;
+  if (!ok) reportDirty_ = true;
 }

@@ -14,8 +14,8 @@ const QString BoxTitle = QStringLiteral("Talvoren");
 
 // Runs a file dialog set up from request; the chosen file or empty. dir is the folder the dialog
 // of this kind last used, updated on success.
-QString RunFileDialog(QWidget *parent, const TFileDialogRequest &request, QFileDialog::AcceptMode mode,
-                      QString &dir) {
+QString RunFileDialog(QWidget *parent, const TFileDialogRequest &request,
+                      QFileDialog::AcceptMode mode, QString &dir) {
   QFileDialog dialog(parent, BoxTitle);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
@@ -39,6 +39,13 @@ QString TQtShellDialogs::AskOpenPath(QWidget *parent, const TFileDialogRequest &
 
 QString TQtShellDialogs::AskSavePath(QWidget *parent, const TFileDialogRequest &request) {
   return RunFileDialog(parent, request, QFileDialog::AcceptSave, saveDir_);
+}
+
+QString TQtShellDialogs::AskFolder(QWidget *parent, const TFileDialogRequest &request) {
+  const QString folder = QFileDialog::getExistingDirectory(
+      parent, BoxTitle, request.directory.isEmpty() ? saveDir_ : request.directory);
+  if (!folder.isEmpty()) saveDir_ = folder;
+  return folder;
 }
 
 void TQtShellDialogs::ShowInformation(QWidget *parent, const QString &text) {

@@ -24,6 +24,8 @@ public:
   virtual QString AskOpenPath(QWidget *parent, const TFileDialogRequest &request) = 0;
   // The chosen file, or empty when the user cancels; asks before overwriting an existing file.
   virtual QString AskSavePath(QWidget *parent, const TFileDialogRequest &request) = 0;
+  // An existing folder (the request's directory to start in), or empty when the user cancels.
+  virtual QString AskFolder(QWidget *parent, const TFileDialogRequest &request) = 0;
   // Information box with an OK button.
   virtual void ShowInformation(QWidget *parent, const QString &text) = 0;
   // Error box with an OK button.
@@ -42,6 +44,7 @@ class TQtShellDialogs : public TShellDialogs {
 public:
   QString AskOpenPath(QWidget *parent, const TFileDialogRequest &request) override;
   QString AskSavePath(QWidget *parent, const TFileDialogRequest &request) override;
+  QString AskFolder(QWidget *parent, const TFileDialogRequest &request) override;
   void ShowInformation(QWidget *parent, const QString &text) override;
   void ShowError(QWidget *parent, const QString &text) override;
   bool AskYesNo(QWidget *parent, const QString &text) override;

@@ -1,6 +1,8 @@
 // Texts of the summary list, the schedule grid, the status line and the error page.
 #include "app/view_texts.h"
 
+#include "app/param_editor.h"
+
 #include "calc/materials.h"
 #include "doc/codepage.h"
 #include "doc/format.h"
@@ -65,12 +67,20 @@ std::string ErrorLabelText(const TResults &r) {
   return r.error.empty() ? std::string() : "  " + r.error;
 }
 
-std::string ReportErrorPage(const std::string &error) {
-  return "<html><body style=\"font-family:Arial\"><p style=\"color:#b2342b\"><b>" +
-         HtmlEscape(u"Proračun nije proveden:") + "</b> " + HtmlEscape(Utf8ToUtf16(error)) +
-         "</p></body></html>";
-}
-
 std::string ReportErrorText(const std::string &error) {
   return "Proračun nije proveden: " + error;
+}
+
+std::string ParamToolTip(int i) {
+  const TParDef &d = ParDefs[i];
+  std::string tip = MarkupToPlain(d.label) + "\nKljuč: " + d.key;
+  if (d.kind == pkChoice) {
+    tip += "\nIzbor:";
+    for (int n = 0; n < ChoiceCount(i); ++n)
+      tip += "\n  " + std::to_string(n) + " = " + ChoiceText(i, n);
+    tip += "\nZadano: " + ChoiceText(i, int(d.defaultValue));
+  } else {
+    tip += "\nJedinica: " + MarkupToPlain(d.unit) + "\nZadano: " + EditorNumber(d.defaultValue);
+  }
+  return tip;
 }

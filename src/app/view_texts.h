@@ -71,9 +71,9 @@ std::string WindowStatusText(const TResults &results);
 // The input-error label: two blanks and the validation text, or empty.
 std::string ErrorLabelText(const TResults &results);
 
-// The report page of invalid input. The validation text is escaped: its messages hold "<=".
-// Only ASCII characters (the others as character references).
-std::string ReportErrorPage(const std::string &error);
+// The tooltip of parameter i's row: its key (as in a .pzid file and for talvoren-cli --set), its
+// unit and default, for a choice its options by index.
+std::string ParamToolTip(int i);
 
 // The rich-text view's text of invalid input.
 std::string ReportErrorText(const std::string &error);

@@ -3,36 +3,34 @@
 #include "cli/cli_options.h"
 #include "cli/exit_status.h"
 #include "cli/interrupt.h"
-#include "cli/json_writer.h"
 #include "cli/optimize_command.h"
 #include "cli/parameter_list.h"
 #include "cli/report_export.h"
 #include "cli/summary.h"
+#include "project/json_writer.h"
 
 #include "calc/results.h"
 #include "doc/document.h"
 #include "draw/dxf_sheet.h"
-#include "ifc/export_clock.h"
 #include "ifc/ifc_model.h"
 #include "ifc/version.h"
 #include "input/fault.h"
 #include "input/file_io.h"
 #include "input/parameters.h"
 #include "input/pzid_file.h"
+#include "project/export_stamp.h"
+#include "project/pictures/report_files.h"
 #include "report/compute.h"
 #include "report/plain_text.h"
 
 #include <QGuiApplication>
 
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <exception>
 #include <fcntl.h>
 #include <memory>
 #include <new>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -90,8 +88,10 @@ int Run(const TCliOptions &o) {
     }
     // The model is written only for a wall that was computed from valid input.
     try {
-      if (!o.ifc.empty() && results.valid)
-        ExportIfc(o.ifc, params, results, LocalTimeNow(), ClockSeededRandom());
+      if (!o.ifc.empty() && results.valid) {
+        const TExportStamp stamp = UserExportStamp();
+        ExportIfc(o.ifc, params, results, stamp.time, stamp.random);
+      }
     } catch (const TFault &f) {
       note(f);
     }
@@ -108,12 +108,12 @@ int Run(const TCliOptions &o) {
     std::unique_ptr<QGuiApplication> gui;
     if ((html && results.valid) || rtf) gui = StartPictures();
     try {
-      if (html) ExportHtml(o.html, params, results, doc);
+      if (html) ExportReportPage(o.html, params, results, doc);
     } catch (const TFault &f) {
       note(f);
     }
     try {
-      if (rtf) ExportRtf(o.rtf, params, results, doc);
+      if (rtf) ExportWordReport(o.rtf, params, results, doc);
     } catch (const TFault &f) {
       note(f);
     }

@@ -2,18 +2,19 @@
 #include "cli/parameter_list.h"
 
 #include "doc/markup.h"
+#include "input/param_applies.h"
 #include "input/parameters.h"
 #include "input/pzid_file.h"
 
 std::string ParameterList() {
-  std::string out = "key\tlabel\tunit\tdefault\toptions\trange\n";
+  std::string out = "key\tlabel\tunit\tdefault\toptions\trange\tapplies\n";
   for (int i = 0; i < ParamCount; ++i) {
     const TParDef &d = ParDefs[i];
     out += std::string(d.key) + '\t' + MarkupToPlain(d.label) + '\t' + MarkupToPlain(d.unit) +
            '\t' + FileNumber(d.defaultValue) + '\t';
     for (int n = 0; n < ChoiceCount(i); ++n)
       out += (n ? " | " : "") + std::to_string(n) + " = " + MarkupToPlain(ChoiceText(i, n));
-    out += '\t' + RangeText(i) + '\n';
+    out += '\t' + RangeText(i) + '\t' + AppliesWhenText(AppliesWhen(i)) + '\n';
   }
   return out;
 }

@@ -1,6 +1,7 @@
 // Free parameters, their grids and the grid points of a design space.
 #include "design/design_space.h"
 
+#include "input/param_applies.h"
 #include "input/wall_input.h"
 
 #include <algorithm>
@@ -9,9 +10,10 @@
 namespace {
 
 // Parameter numbers of the dimensions a search frees by default.
-constexpr int ParB1 = 4, ParB3 = 5, ParTTop = 1, ParTBot = 2, ParDf = 6, ParD1 = 7, ParD3 = 8;
-constexpr int ParUseKey = 9, ParKx = 10, ParKh = 11, ParKbt = 12, ParKbb = 13, ParH = 0;
-constexpr int KeyParams[] = {ParKx, ParKh, ParKbt, ParKbb};
+constexpr int ParB1 = pnB1, ParB3 = pnB3, ParTTop = pnTTop, ParTBot = pnTBot, ParDf = pnDf,
+              ParD1 = pnD1, ParD3 = pnD3;
+constexpr int ParUseKey = pnUseKey, ParKx = pnKx, ParKh = pnKh, ParKbt = pnKbt, ParKbb = pnKbb,
+              ParH = pnH;
 constexpr int DefaultFree[] = {ParB1,     ParB3, ParTBot, ParDf,  ParD1, ParD3,
                                ParUseKey, ParKx, ParKh,   ParKbt, ParKbb};
 static_assert(std::size(DefaultFree) == 11);
@@ -89,8 +91,8 @@ TDesignSpace MakeDesignSpace(const TParamValues &base, std::vector<TFreeParam> f
   for (int d = 0; d < static_cast<int>(s.free.size()); ++d) {
     const int index = s.free[d].index;
     if (index == ParUseKey) s.keySwitch = d;
-    if (std::find(std::begin(KeyParams), std::end(KeyParams), index) != std::end(KeyParams))
-      s.keyDims.push_back(d);
+    // What applies only with the key keeps its input value while the key is off.
+    if (AppliesWhen(index) == awShearKey) s.keyDims.push_back(d);
   }
   return s;
 }

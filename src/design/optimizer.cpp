@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int ParKx = 10;
+constexpr int ParKx = pnKx;
 
 int Rank(const TEvaluation &e) {
   return e.valid && e.allOk ? 0 : e.valid ? 1 : 2;
@@ -133,7 +133,7 @@ std::vector<int> Strides(const TDesignSpace &space) {
 // Moves from start to better designs one stride away until none is better, on every stride;
 // returns where it stopped.
 TGridPoint Descend(TEngine &engine, const TDesignSpace &space, const TSearchSettings &settings,
-             TGridPoint x) {
+                   TGridPoint x) {
   TGridPoint cx = Canonical(space, x);
   engine.Compute({cx});
   engine.ReportProgress();

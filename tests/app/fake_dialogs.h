@@ -3,6 +3,7 @@
 
 #include "app/shell_dialogs.h"
 
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 
@@ -12,12 +13,12 @@ class TFakeDialogs : public TShellDialogs {
 public:
   // Answers: the path the next file dialog returns (empty: cancelled), Yes or No, and the
   // answer to the unsaved-edits question.
-  QString openPath, savePath;
+  QString openPath, savePath, folder;
   bool yes = false;
   TSaveChangesAnswer saveChanges = TSaveChangesAnswer::Cancel;
 
   // What was asked.
-  std::vector<TFileDialogRequest> openSpecs, saveSpecs;
+  std::vector<TFileDialogRequest> openSpecs, saveSpecs, folderSpecs;
   QStringList informations, errors, questions, saveChangesQuestions, opened;
 
   QString AskOpenPath(QWidget *, const TFileDialogRequest &request) override {
@@ -27,6 +28,10 @@ public:
   QString AskSavePath(QWidget *, const TFileDialogRequest &request) override {
     saveSpecs.push_back(request);
     return savePath;
+  }
+  QString AskFolder(QWidget *, const TFileDialogRequest &request) override {
+    folderSpecs.push_back(request);
+    return folder;
   }
   void ShowInformation(QWidget *, const QString &text) override { informations << text; }
   void ShowError(QWidget *, const QString &text) override { errors << text; }
@@ -40,3 +45,8 @@ public:
   }
   void OpenWithApplication(const QString &path) override { opened << path; }
 };
+
+// Points the program's settings at folder, so that a test neither reads nor writes the user's.
+inline void UseScratchSettings(const QString &folder) {
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+}

@@ -33,7 +33,7 @@ const QColor LightRed(0xFF, 0xC0, 0xC0);
 // The text drawn for key in the figure as the window would draw it now.
 std::string FigureText(const TMainForm &form, int figure, const std::string &key) {
   TRecordingPainter painter;
-  DrawFigure(painter, figure, form.Params, form.Results, 600, 500, true);
+  DrawFigure(painter, figure, form.Project().Params(), form.Project().Results(), 600, 500, true);
   for (const TCall &c : painter.Of("HotText"))
     if (c.key == key) return c.text;
   return {};
@@ -82,14 +82,14 @@ private:
   }
   // The centre of the first click rectangle of key, in pixels of the input view.
   QPoint CentreOf(const std::string &key) {
-    for (const THitRect &r : form->HitRects)
+    for (const THitRect &r : form->HitRects())
       if (r.key == key) return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
     return {-1, -1};
   }
   void ShowWindow() {
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QTRY_VERIFY(form->FigValid[0]);
+    QTRY_VERIFY(form->FigValid()[0]);
   }
 
   std::unique_ptr<QTemporaryDir> dir;
@@ -99,6 +99,7 @@ private:
 
 void TInputEditorTest::init() {
   dir = std::make_unique<QTemporaryDir>();
+  UseScratchSettings(dir->filePath("settings"));
   dialogs = std::make_unique<TFakeDialogs>();
   form = std::make_unique<TMainForm>(*dialogs, false);
 }
@@ -172,7 +173,7 @@ void TInputEditorTest::NumbersShownAndTyped() {
     TypeKeys(ParQQ, c.typed);
     QVERIFY(form->EditTimer->isActive());
     QTRY_VERIFY_WITH_TIMEOUT(!form->EditTimer->isActive(), 2000);
-    QCOMPARE(form->Params[ParQQ], c.value);
+    QCOMPARE(form->Project().Params()[ParQQ], c.value);
     QCOMPARE(form->Editor->NumberField(ParQQ)->palette().color(QPalette::Base) == LightRed, c.bad);
     QCOMPARE(form->Editor->NumberField(ParQQ)->text(), QString(c.typed)); // the text stays
   }
@@ -182,7 +183,7 @@ void TInputEditorTest::NumbersShownAndTyped() {
   p[ParQQ] = 12;
   TResults expected;
   ComputeAll(p, nullptr, expected);
-  QCOMPARE(form->Results.etaMax, expected.etaMax);
+  QCOMPARE(form->Project().Results().etaMax, expected.etaMax);
 }
 
 void TInputEditorTest::BurstOfKeysRecomputesOnce() {
@@ -192,10 +193,10 @@ void TInputEditorTest::BurstOfKeysRecomputesOnce() {
   QCOMPARE(spy->count(), 0);
   QTest::qWait(300); // 300 ms after the last key: still waiting
   QCOMPARE(spy->count(), 0);
-  QCOMPARE(form->Params[ParH], 4.0);
+  QCOMPARE(form->Project().Params()[ParH], 4.0);
   QTRY_COMPARE_WITH_TIMEOUT(spy->count(), 1, 2000);
-  QCOMPARE(form->Params[ParH], 4.35);
-  QCOMPARE(form->Results.geo.H, 4.35 + 0.5);
+  QCOMPARE(form->Project().Params()[ParH], 4.35);
+  QCOMPARE(form->Project().Results().geo.H, 4.35 + 0.5);
   QTest::qWait(600);
   QCOMPARE(spy->count(), 1);
 
@@ -203,7 +204,7 @@ void TInputEditorTest::BurstOfKeysRecomputesOnce() {
   TypeKeys(ParH, "4,4");
   QTest::keyClick(form->Editor->NumberField(ParH), Qt::Key_Return);
   QCOMPARE(spy->count(), 2);
-  QCOMPARE(form->Params[ParH], 4.4);
+  QCOMPARE(form->Project().Params()[ParH], 4.4);
   QVERIFY(!form->EditTimer->isActive());
 }
 
@@ -231,14 +232,14 @@ void TInputEditorTest::ChoicesRecomputeAtOnceAndGreyOutRows() {
 
   choose("drn", 1); // "nedrenirani (cu)": computed at once, no pause
   QVERIFY(!form->EditTimer->isActive());
-  QCOMPARE(form->Params[FindParam("drn")], 1.0);
+  QCOMPARE(form->Project().Params()[FindParam("drn")], 1.0);
   QVERIFY2(form->ErrorLabel->text().contains("cu > 0"), qPrintable(form->ErrorLabel->text()));
   QCOMPARE(on("phiF"), 0);
   QCOMPARE(on("cF"), 0);
   QCOMPARE(on("cuF"), 1);
 
   choose("kType", 2); // "povećani aktivni"
-  QCOMPARE(form->Params[FindParam("kType")], 2.0);
+  QCOMPARE(form->Project().Params()[FindParam("kType")], 2.0);
   QCOMPARE(on("kappa"), 1);
   QCOMPARE(on("kappaS"), 0);
 
@@ -250,9 +251,9 @@ void TInputEditorTest::ChoicesRecomputeAtOnceAndGreyOutRows() {
   QCOMPARE(on("etaP"), 1);
   QCOMPARE(on("useDa"), 1);
   QCOMPARE(on("kx"), 0);
-  QCOMPARE(form->Params[FindParam("usePas")], 1.0);
+  QCOMPARE(form->Project().Params()[FindParam("usePas")], 1.0);
   // A greyed-out row keeps its value for the calculation and the file.
-  QCOMPARE(form->Params[FindParam("kx")], 1.0);
+  QCOMPARE(form->Project().Params()[FindParam("kx")], 1.0);
   QCOMPARE(ed.NumberField(FindParam("kx"))->text(), QString("1"));
 
   // Grey glyphs on a greyed-out label, no black ones.
@@ -265,7 +266,7 @@ void TInputEditorTest::ChoicesRecomputeAtOnceAndGreyOutRows() {
 void TInputEditorTest::ClickOnADimensionEditsItInPlace() {
   ShowWindow();
   QVERIFY(QString::fromStdString(FigureText(*form, 1, "b1")).contains("1,00"));
-  const double etaBefore = form->Results.etaMax;
+  const double etaBefore = form->Project().Results().etaMax;
   const QPoint b1 = CentreOf("b1");
   QVERIFY(b1.x() >= 0);
 
@@ -280,7 +281,7 @@ void TInputEditorTest::ClickOnADimensionEditsItInPlace() {
   QVERIFY(edit->isVisible() && edit->hasFocus());
   QCOMPARE(edit->text(), QString("1"));
   QCOMPARE(edit->selectedText(), QString("1"));
-  QCOMPARE(form->EditKey, std::string("b1"));
+  QCOMPARE(form->EditKey(), std::string("b1"));
   // Centred on the value (within the rounding of halves).
   const QPoint centre = edit->geometry().center() - form->InputView->pos();
   QVERIFY2(
@@ -290,12 +291,12 @@ void TInputEditorTest::ClickOnADimensionEditsItInPlace() {
   QTest::keyClicks(edit, "1,2");
   QTest::keyClick(edit, Qt::Key_Return);
   QVERIFY(!edit->isVisible());
-  QCOMPARE(form->Params[ParB1], 1.2);
+  QCOMPARE(form->Project().Params()[ParB1], 1.2);
   QCOMPARE(form->Editor->NumberField(ParB1)->text(), QString("1,2"));
-  QCOMPARE(form->Results.geo.B, 1.2 + 0.4 + 2.2);
-  QVERIFY(form->Results.etaMax != etaBefore);
+  QCOMPARE(form->Project().Results().geo.B, 1.2 + 0.4 + 2.2);
+  QVERIFY(form->Project().Results().etaMax != etaBefore);
   QVERIFY(QString::fromStdString(FigureText(*form, 1, "b1")).contains("1,20"));
-  QTRY_VERIFY(form->FigValid[0]); // redrawn with the new value
+  QTRY_VERIFY(form->FigValid()[0]); // redrawn with the new value
 
   // The loads tab: figure 2's values; switching tabs closes an open field without taking it.
   QTest::mouseClick(form->InputView, Qt::LeftButton, {}, CentreOf("h"));
@@ -303,8 +304,8 @@ void TInputEditorTest::ClickOnADimensionEditsItInPlace() {
   QTest::keyClicks(edit, "9");
   form->FigureTabs->setCurrentIndex(1);
   QVERIFY(!edit->isVisible());
-  QCOMPARE(form->Params[ParH], 4.0);
-  QTRY_VERIFY(form->FigValid[0]);
+  QCOMPARE(form->Project().Params()[ParH], 4.0);
+  QTRY_VERIFY(form->FigValid()[0]);
   const QPoint qQ = CentreOf("qQ");
   QVERIFY(qQ.x() >= 0);
   QTest::mouseClick(form->InputView, Qt::LeftButton, {}, qQ);
@@ -312,7 +313,7 @@ void TInputEditorTest::ClickOnADimensionEditsItInPlace() {
   // Resizing the window closes it too.
   form->resize(form->width() - 40, form->height());
   QVERIFY(!edit->isVisible());
-  QCOMPARE(form->Params[ParQQ], 10.0);
+  QCOMPARE(form->Project().Params()[ParQQ], 10.0);
 }
 
 void TInputEditorTest::FootingWidthSetsTheHeel() {
@@ -323,19 +324,19 @@ void TInputEditorTest::FootingWidthSetsTheHeel() {
   QCOMPARE(edit->text(), QString("3,6"));
   QTest::keyClicks(edit, "4");
   QTest::keyClick(edit, Qt::Key_Enter);
-  QCOMPARE(form->Params[ParB3], 2.6); // 4 - 1 - 0,4
+  QCOMPARE(form->Project().Params()[ParB3], 2.6); // 4 - 1 - 0,4
   QCOMPARE(form->Editor->NumberField(ParB3)->text(), QString("2,6"));
-  QCOMPARE(form->Results.geo.B, 4.0);
+  QCOMPARE(form->Project().Results().geo.B, 4.0);
 
   // A width that leaves no heel beside toe and stem changes nothing.
-  QTRY_VERIFY(form->FigValid[0]);
+  QTRY_VERIFY(form->FigValid()[0]);
   const auto spy = RecomputeSpy();
   QTest::mouseClick(form->InputView, Qt::LeftButton, {}, CentreOf("B"));
   QCOMPARE(edit->text(), QString("4"));
   QTest::keyClicks(edit, "1,2");
   QTest::keyClick(edit, Qt::Key_Return);
   QVERIFY(!edit->isVisible());
-  QCOMPARE(form->Params[ParB3], 2.6);
+  QCOMPARE(form->Project().Params()[ParB3], 2.6);
   QCOMPARE(form->Editor->NumberField(ParB3)->text(), QString("2,6"));
   QCOMPARE(spy->count(), 0);
 }
@@ -352,7 +353,7 @@ void TInputEditorTest::EscapeCommitsNothingFocusLossCommits() {
   // A click elsewhere afterwards takes nothing.
   QTest::mouseClick(form->Editor->NumberField(ParGc), Qt::LeftButton);
   QTest::mouseClick(form->InputView, Qt::LeftButton, {}, QPoint(2, 2));
-  QCOMPARE(form->Params[ParH], 4.0);
+  QCOMPARE(form->Project().Params()[ParH], 4.0);
   QCOMPARE(form->Editor->NumberField(ParH)->text(), QString("4"));
   QCOMPARE(spy->count(), 0);
 
@@ -361,14 +362,14 @@ void TInputEditorTest::EscapeCommitsNothingFocusLossCommits() {
   QTest::keyClicks(edit, "5");
   form->Editor->NumberField(ParGc)->setFocus(Qt::MouseFocusReason);
   QVERIFY(!edit->isVisible());
-  QCOMPARE(form->Params[ParH], 5.0);
+  QCOMPARE(form->Project().Params()[ParH], 5.0);
   QCOMPARE(spy->count(), 1);
   // A text that is no number is dropped without a word.
-  QTRY_VERIFY(form->FigValid[0]);
+  QTRY_VERIFY(form->FigValid()[0]);
   QTest::mouseClick(form->InputView, Qt::LeftButton, {}, CentreOf("h"));
   QTest::keyClicks(edit, "5x");
   QTest::keyClick(edit, Qt::Key_Return);
-  QCOMPARE(form->Params[ParH], 5.0);
+  QCOMPARE(form->Project().Params()[ParH], 5.0);
   QCOMPARE(spy->count(), 1);
   QVERIFY(dialogs->errors.isEmpty());
 }
@@ -382,17 +383,17 @@ void TInputEditorTest::ChoiceOutsideItsOptionsFromAFile() {
   }
   QVERIFY(form->OpenFile(path));
   QCOMPARE(form->Editor->ChoiceList(ParCls)->currentIndex(), -1);
-  QCOMPARE(form->Params[ParCls], 7.0); // reading the editors keeps it
+  QCOMPARE(form->Project().Params()[ParCls], 7.0); // reading the editors keeps it
   // and so does the file saved again.
   dialogs->savePath = dir->filePath("again.pzid");
-  QVERIFY(form->CmdSave());
+  QVERIFY(form->CmdSaveAs());
   TParamValues saved;
   LoadParams(saved, dialogs->savePath.toStdString());
   QCOMPARE(saved[ParCls], 7.0);
   // Choosing a class puts the list right again.
   form->Editor->ChoiceList(ParCls)->setCurrentIndex(2);
-  QCOMPARE(form->Params[ParCls], 2.0);
-  QVERIFY(form->Results.valid);
+  QCOMPARE(form->Project().Params()[ParCls], 2.0);
+  QVERIFY(form->Project().Results().valid);
 }
 
 QTEST_MAIN(TInputEditorTest)

@@ -16,6 +16,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -35,6 +37,15 @@ namespace {
 const int ParH = FindParam("h");
 const int ParBeta = FindParam("beta");
 const int ParGc = FindParam("gc");
+
+// The action of a menu by its text (without the accelerator marks), or null.
+QAction *MenuAction(QMainWindow &window, const QString &menu, const QString &text) {
+  for (QAction *m : window.menuBar()->actions())
+    if (m->text().remove('&') == menu && m->menu())
+      for (QAction *a : m->menu()->actions())
+        if (a->text().remove('&') == text) return a;
+  return nullptr;
+}
 
 QString ReadText(const QString &path) {
   QFile file(path);
@@ -78,6 +89,7 @@ private:
 
 void TMainWindowTest::init() {
   dir = std::make_unique<QTemporaryDir>();
+  UseScratchSettings(dir->filePath("settings"));
   dialogs = std::make_unique<TFakeDialogs>();
   form = std::make_unique<TMainForm>(*dialogs, false);
 }
@@ -91,13 +103,13 @@ void TMainWindowTest::cleanup() {
 void TMainWindowTest::StartsWithTheDefaultWallComputed() {
   TParamValues defaults;
   LoadDefaults(defaults);
-  QVERIFY(form->Params == defaults);
+  QVERIFY(form->Project().Params() == defaults);
   TResults expected;
   ComputeAll(defaults, nullptr, expected);
-  QVERIFY(form->Results.valid);
-  QCOMPARE(form->Results.etaMax, expected.etaMax);
-  QVERIFY(form->FileName.isEmpty());
-  QVERIFY(form->Report.Count() > 0);
+  QVERIFY(form->Project().Results().valid);
+  QCOMPARE(form->Project().Results().etaMax, expected.etaMax);
+  QVERIFY(form->Project().FileName().empty());
+  QVERIFY(form->Project().Report().Count() > 0);
 
   // Two blanks, then one of the two conclusions; the bars of Poz 1 with the spacing in cm.
   const QString status = form->StatusText->text();
@@ -173,7 +185,7 @@ void TMainWindowTest::InvalidInputShowsTheValidationText() {
   Type(ParBeta, "40"); // steeper than the backfill's angle of friction
   QVERIFY(form->Recompute());
   const QString error = "Nagib terena mora biti 0 <= beta <= fi'k zasipa.";
-  QVERIFY(!form->Results.valid);
+  QVERIFY(!form->Project().Results().valid);
   QCOMPARE(form->ErrorLabel->text(), "  " + error);
   QCOMPARE(form->StatusText->text(), QString("  Neispravni ulazni podaci."));
   QCOMPARE(form->SummaryList->rowCount(), 0);
@@ -182,7 +194,9 @@ void TMainWindowTest::InvalidInputShowsTheValidationText() {
   // The report page: the error page with the text escaped, shown as text.
   form->Pages->setCurrentIndex(pgReport);
   const QString page = ReadText(form->TempFolder() + "proracun.html");
-  QCOMPARE(page, QString("<html><body style=\"font-family:Arial\"><p style=\"color:#b2342b\">"
+  QCOMPARE(page, QString("<!DOCTYPE html>\r\n<html><head><meta charset=\"windows-1250\">"
+                         "<title>Talvoren</title></head><body style=\"font-family:Arial\">"
+                         "<p style=\"color:#b2342b\">"
                          "<b>Prora&#269;un nije proveden:</b> Nagib terena mora biti 0 &lt;= "
                          "beta &lt;= fi'k zasipa.</p></body></html>\r\n"));
   QCOMPARE(form->ReportView->TextView()->toPlainText().trimmed(),
@@ -191,7 +205,7 @@ void TMainWindowTest::InvalidInputShowsTheValidationText() {
   // Back to a valid wall: everything is filled again.
   Type(ParBeta, "0");
   QVERIFY(form->Recompute());
-  QVERIFY(form->Results.valid);
+  QVERIFY(form->Project().Results().valid);
   QVERIFY(form->ErrorLabel->text().isEmpty());
   QVERIFY(form->SummaryList->rowCount() > 0);
   QVERIFY(form->ReportView->TextView()->toPlainText().contains(
@@ -205,9 +219,9 @@ void TMainWindowTest::TypingRecomputesOncePausedAndSaveTakesTheTypedText() {
   Type(ParH, "4,2"); // restarts the pause
   QTest::qWait(300);
   // 600 ms after the first keystroke, but only 300 after the last: nothing computed yet.
-  QCOMPARE(form->Params[ParH], 4.0);
-  QTRY_COMPARE_WITH_TIMEOUT(form->Params[ParH], 4.2, 2000);
-  QCOMPARE(form->Results.geo.H, 4.2 + 0.5);
+  QCOMPARE(form->Project().Params()[ParH], 4.0);
+  QTRY_COMPARE_WITH_TIMEOUT(form->Project().Params()[ParH], 4.2, 2000);
+  QCOMPARE(form->Project().Results().geo.H, 4.2 + 0.5);
   QVERIFY(!form->EditTimer->isActive());
 
   // A value typed just before Save is in the file, though not yet computed.
@@ -218,18 +232,20 @@ void TMainWindowTest::TypingRecomputesOncePausedAndSaveTakesTheTypedText() {
   TParamValues saved;
   LoadParams(saved, path.toStdString());
   QCOMPARE(saved[ParH], 4.35);
-  QCOMPARE(form->Results.geo.H, 4.2 + 0.5); // Save does not recompute
+  // The saved set is a committed change: computed, one step of the history.
+  QCOMPARE(form->Project().Results().geo.H, 4.35 + 0.5);
+  QVERIFY(!form->isWindowModified());
 }
 
 void TMainWindowTest::TextThatIsNoNumberKeepsTheLastValue() {
   Type(ParH, "12a");
   QVERIFY(form->Recompute());
-  QCOMPARE(form->Params[ParH], 4.0);
+  QCOMPARE(form->Project().Params()[ParH], 4.0);
   QCOMPARE(form->Editor->NumberField(ParH)->palette().color(QPalette::Base),
            QColor(0xFF, 0xC0, 0xC0));
   Type(ParH, " 5 ");
   QVERIFY(form->Recompute());
-  QCOMPARE(form->Params[ParH], 5.0);
+  QCOMPARE(form->Project().Params()[ParH], 5.0);
   QVERIFY(form->Editor->NumberField(ParH)->palette().color(QPalette::Base) !=
           QColor(0xFF, 0xC0, 0xC0));
 }
@@ -244,17 +260,17 @@ void TMainWindowTest::NewSaveOpenRoundTrip() {
   QCOMPARE(dialogs->saveSpecs.back().filter, QString("Talvoren – ulazni podaci (*.pzid)"));
   QCOMPARE(dialogs->saveSpecs.back().defaultSuffix, QString("pzid"));
   QVERIFY(QFile::exists(path));
-  QCOMPARE(form->FileName, path);
+  QCOMPARE(QString::fromStdString(form->Project().FileName()), path);
   QCOMPARE(form->windowTitle(), "zid1.pzid[*] – " + QString(MainCaption));
   QVERIFY(!form->isWindowModified());
 
   // New: the defaults again, no question since everything is saved.
   form->CmdNew();
   QVERIFY(dialogs->saveChangesQuestions.isEmpty());
-  QCOMPARE(form->Params[ParH], 4.0);
+  QCOMPARE(form->Project().Params()[ParH], 4.0);
   QCOMPARE(form->Editor->NumberField(ParH)->text(), QString("4"));
-  QVERIFY(form->FileName.isEmpty());
-  QCOMPARE(form->Results.geo.H, 4.5);
+  QVERIFY(form->Project().FileName().empty());
+  QCOMPARE(form->Project().Results().geo.H, 4.5);
   dialogs->savePath.clear();
   form->CmdSave();
   QCOMPARE(dialogs->saveSpecs.back().initialName, QString());
@@ -265,45 +281,45 @@ void TMainWindowTest::NewSaveOpenRoundTrip() {
   QCOMPARE(dialogs->openSpecs.back().filter,
            QString("Talvoren – ulazni podaci (*.pzid);;Sve datoteke (*)"));
   QCOMPARE(dialogs->openSpecs.back().defaultSuffix, QString("pzid"));
-  QCOMPARE(form->Params[ParH], 4.5);
+  QCOMPARE(form->Project().Params()[ParH], 4.5);
   QCOMPARE(form->Editor->NumberField(ParH)->text(), QString("4,5"));
-  QCOMPARE(form->Results.geo.H, 5.0);
-  QCOMPARE(form->FileName, path);
+  QCOMPARE(form->Project().Results().geo.H, 5.0);
+  QCOMPARE(QString::fromStdString(form->Project().FileName()), path);
   QVERIFY(!form->HasUnsavedEdits());
-  form->CmdSave();
+  form->CmdSaveAs();
   QCOMPARE(dialogs->saveSpecs.back().initialName, QString("zid1.pzid"));
   QCOMPARE(dialogs->saveSpecs.back().directory, dir->path());
 
   // Cancelling the open dialog changes nothing.
   dialogs->openPath.clear();
   form->CmdOpen();
-  QCOMPARE(form->FileName, path);
-  QCOMPARE(form->Params[ParH], 4.5);
+  QCOMPARE(QString::fromStdString(form->Project().FileName()), path);
+  QCOMPARE(form->Project().Params()[ParH], 4.5);
 
   // A file given by a relative name (the command line) is kept with its full path.
   QDir::setCurrent(dir->path());
   QVERIFY(form->OpenFile("zid1.pzid"));
-  QCOMPARE(form->FileName, path);
+  QCOMPARE(QString::fromStdString(form->Project().FileName()), path);
 }
 
 void TMainWindowTest::FileThatCannotBeReadOrWrittenKeepsTheState() {
   Type(ParH, "4,5");
   QVERIFY(form->Recompute());
-  const TParamValues before = form->Params;
+  const TParamValues before = form->Project().Params();
   dialogs->openPath = dir->filePath("missing.pzid");
   dialogs->saveChanges = TSaveChangesAnswer::Discard;
   form->CmdOpen();
   QCOMPARE(dialogs->errors.size(), 1);
   QVERIFY(dialogs->errors[0].contains("missing.pzid"));
-  QVERIFY(form->Params == before);
-  QVERIFY(form->FileName.isEmpty());
+  QVERIFY(form->Project().Params() == before);
+  QVERIFY(form->Project().FileName().empty());
   QCOMPARE(form->Editor->NumberField(ParH)->text(), QString("4,5"));
 
   dialogs->savePath = dir->filePath("no/such/folder/zid.pzid");
   QVERIFY(!form->CmdSave());
   QCOMPARE(dialogs->errors.size(), 2);
   QVERIFY(dialogs->errors[1].contains("no/such/folder/zid.pzid"));
-  QVERIFY(form->FileName.isEmpty());
+  QVERIFY(form->Project().FileName().empty());
   QVERIFY(form->isWindowModified());
 
   // A file in which not a single line sets a parameter (a report, binary garbage) and a FIFO
@@ -311,7 +327,7 @@ void TMainWindowTest::FileThatCannotBeReadOrWrittenKeepsTheState() {
   const QString saved = dir->filePath("zid.pzid");
   dialogs->savePath = saved;
   QVERIFY(form->CmdSave());
-  const double eta = form->Results.etaMax;
+  const double eta = form->Project().Results().etaMax;
   const QString report = dir->filePath("izvjestaj.rtf"), garbage = dir->filePath("smece.pzid"),
                 fifo = dir->filePath("cijev.pzid");
   {
@@ -341,28 +357,29 @@ void TMainWindowTest::FileThatCannotBeReadOrWrittenKeepsTheState() {
     QCOMPARE(dialogs->errors.size(), errors + 1);
     QVERIFY2(dialogs->errors.last().contains(c.path) && dialogs->errors.last().contains(c.reason),
              qPrintable(dialogs->errors.last()));
-    QVERIFY(form->Params == before);
-    QCOMPARE(form->Results.etaMax, eta);
-    QCOMPARE(form->FileName, QFileInfo(saved).absoluteFilePath());
+    QVERIFY(form->Project().Params() == before);
+    QCOMPARE(form->Project().Results().etaMax, eta);
+    QCOMPARE(QString::fromStdString(form->Project().FileName()),
+             QFileInfo(saved).absoluteFilePath());
     QVERIFY(!form->isWindowModified());
   }
 }
 
 void TMainWindowTest::FaultKeepsThePreviousResults() {
-  const TResults before = form->Results;
+  const TResults before = form->Project().Results();
   const int rows = form->SummaryList->rowCount();
-  const int counter = form->FigCounter;
+  const int counter = form->FigCounter();
   Type(ParGc, "1e308"); // the self-weight overflows
   QVERIFY(!form->Recompute());
   QCOMPARE(dialogs->errors.size(), 1);
   QVERIFY2(dialogs->errors[0].contains("Proračun je prekinut"), qPrintable(dialogs->errors[0]));
   // The typed value stays in the editor; results and views are those of the last calculation.
-  QCOMPARE(form->Params[ParGc], 1e308);
-  QVERIFY(form->Results.valid);
-  QCOMPARE(form->Results.etaMax, before.etaMax);
-  QCOMPARE(form->Results.checks.size(), before.checks.size());
+  QCOMPARE(form->Project().Params()[ParGc], 1e308);
+  QVERIFY(form->Project().Results().valid);
+  QCOMPARE(form->Project().Results().etaMax, before.etaMax);
+  QCOMPARE(form->Project().Results().checks.size(), before.checks.size());
   QCOMPARE(form->SummaryList->rowCount(), rows);
-  QCOMPARE(form->FigCounter, counter);
+  QCOMPARE(form->FigCounter(), counter);
   QVERIFY(form->StatusText->text().startsWith("  Proračun nije proveden"));
   // Exports stop at the fault without a dialog.
   form->CmdIfc();
@@ -396,7 +413,7 @@ void TMainWindowTest::ExportsProposeTheirNames() {
 
   // After opening zid1.pzid the Word report is proposed as zid1.rtf.
   const QString path = dir->filePath("zid1.pzid");
-  SaveParams(form->Params, path.toStdString());
+  SaveParams(form->Project().Params(), path.toStdString());
   QVERIFY(form->OpenFile(path));
   form->CmdWord();
   QCOMPARE(dialogs->saveSpecs.back().initialName, QString("zid1.rtf"));
@@ -460,7 +477,7 @@ void TMainWindowTest::ExportsRefuseInvalidInput() {
   }
   QVERIFY(dialogs->saveSpecs.empty());
   // The recomputation before the export did happen.
-  QVERIFY(!form->Results.valid);
+  QVERIFY(!form->Project().Results().valid);
   QCOMPARE(form->StatusText->text(), QString("  Neispravni ulazni podaci."));
 }
 
@@ -472,7 +489,7 @@ void TMainWindowTest::UnsavedEditsAreAskedFor() {
   form->CmdNew();
   QCOMPARE(dialogs->saveChangesQuestions.size(), 1);
   QCOMPARE(form->Editor->NumberField(ParH)->text(), QString("5"));
-  QCOMPARE(form->Params[ParH], 5.0);
+  QCOMPARE(form->Project().Params()[ParH], 5.0);
   dialogs->openPath = dir->filePath("other.pzid");
   form->CmdOpen();
   QVERIFY(dialogs->openSpecs.empty());
@@ -487,12 +504,12 @@ void TMainWindowTest::UnsavedEditsAreAskedFor() {
   TParamValues saved;
   LoadParams(saved, path.toStdString());
   QCOMPARE(saved[ParH], 5.0);
-  QCOMPARE(form->Params[ParH], 4.0);
+  QCOMPARE(form->Project().Params()[ParH], 4.0);
   // Saving cancelled in its dialog drops the action.
   Type(ParH, "6");
   dialogs->savePath.clear();
   form->CmdNew();
-  QCOMPARE(form->Params[ParH], 6.0);
+  QCOMPARE(form->Project().Params()[ParH], 6.0);
 
   // Discard: the window closes.
   dialogs->saveChanges = TSaveChangesAnswer::Discard;
@@ -508,8 +525,8 @@ void TMainWindowTest::ReportIsBuiltWhenShown() {
                  QFile::WriteUser | QFile::ExeUser),
            QFileDevice::Permissions());
   // Not built while another page shows.
-  QVERIFY(form->ReportDirty);
-  QCOMPARE(form->FigCounter, 0);
+  QVERIFY(form->ReportDirty());
+  QCOMPARE(form->FigCounter(), 0);
   QVERIFY(!QFile::exists(folder + "proracun.html"));
 
   QFile stale(folder + "fig_0_1.bmp");
@@ -517,8 +534,8 @@ void TMainWindowTest::ReportIsBuiltWhenShown() {
   stale.close();
   form->Pages->setCurrentIndex(pgReport);
   QVERIFY2(dialogs->errors.isEmpty(), qPrintable(dialogs->errors.join('\n')));
-  QVERIFY(!form->ReportDirty);
-  QCOMPARE(form->FigCounter, 1);
+  QVERIFY(!form->ReportDirty());
+  QCOMPARE(form->FigCounter(), 1);
   QVERIFY(!QFile::exists(folder + "fig_0_1.bmp"));
   const QString page = ReadText(folder + "proracun.html");
   QVERIFY(page.contains("STATI&#268;KI PRORA&#268;UN AB KONZOLNOG POTPORNOG ZIDA"));
@@ -529,23 +546,23 @@ void TMainWindowTest::ReportIsBuiltWhenShown() {
   // Shown again without a recomputation: not rebuilt. Recomputed while shown: rebuilt at once.
   form->Pages->setCurrentIndex(pgSummary);
   QVERIFY2(dialogs->errors.isEmpty(), qPrintable(dialogs->errors.join('\n')));
-  QCOMPARE(form->FigCounter, 1);
+  QCOMPARE(form->FigCounter(), 1);
   form->Pages->setCurrentIndex(pgReport);
   QVERIFY2(dialogs->errors.isEmpty(), qPrintable(dialogs->errors.join('\n')));
-  QCOMPARE(form->FigCounter, 1);
+  QCOMPARE(form->FigCounter(), 1);
   QVERIFY(form->Recompute());
-  QCOMPARE(form->FigCounter, 2);
-  QVERIFY(!form->ReportDirty);
+  QCOMPARE(form->FigCounter(), 2);
+  QVERIFY(!form->ReportDirty());
   // Calculate recomputes (the report shows: rebuilt), then shows the summary; a recomputation
   // there leaves the report stale until it shows again.
   form->CmdCalculate();
-  QCOMPARE(form->FigCounter, 3);
+  QCOMPARE(form->FigCounter(), 3);
   QCOMPARE(form->Pages->currentIndex(), int(pgSummary));
   QVERIFY(form->Recompute());
-  QVERIFY(form->ReportDirty);
-  QCOMPARE(form->FigCounter, 3);
+  QVERIFY(form->ReportDirty());
+  QCOMPARE(form->FigCounter(), 3);
   form->Pages->setCurrentIndex(pgReport);
-  QCOMPARE(form->FigCounter, 4);
+  QCOMPARE(form->FigCounter(), 4);
 
   // A folder removed while the program runs is replaced by a new private one.
   QDir(folder).removeRecursively();
@@ -556,17 +573,48 @@ void TMainWindowTest::ReportIsBuiltWhenShown() {
 }
 
 void TMainWindowTest::ShortcutsAndAbout() {
-  QCOMPARE(form->Buttons[0]->shortcut(), QKeySequence("Ctrl+N"));
-  QCOMPARE(form->Buttons[1]->shortcut(), QKeySequence("Ctrl+O"));
-  QCOMPARE(form->Buttons[2]->shortcut(), QKeySequence("Ctrl+S"));
-  QCOMPARE(form->Buttons[3]->shortcut(), QKeySequence("F9"));
+  // Every command in its menu with its shortcut; the toolbar's buttons name them.
+  const std::vector<std::array<QString, 3>> commands = {
+      {"Datoteka", "Novi", "Ctrl+N"},
+      {"Datoteka", "Otvori...", "Ctrl+O"},
+      {"Datoteka", "Spremi", "Ctrl+S"},
+      {"Datoteka", "Spremi kao...", "Ctrl+Shift+S"},
+      {"Uredi", "Poništi", "Ctrl+Z"},
+      {"Uredi", "Ponovi", "Ctrl+Shift+Z"},
+      {"Proračun", "Proračun", "F9"},
+      {"Proračun", "Optimiraj...", "Ctrl+Shift+O"},
+      {"Izvoz", "Ispis u Word...", "Ctrl+Shift+W"},
+      {"Izvoz", "Izvoz DXF...", "Ctrl+Shift+D"},
+      {"Izvoz", "Izvoz IFC...", "Ctrl+Shift+I"},
+      {"Izvoz", "Izvoz HTML...", "Ctrl+Shift+H"},
+      {"Pomoć", "O programu", "F1"}};
+  QStringList menus;
+  for (QAction *menu : form->menuBar()->actions())
+    menus << menu->text().remove('&');
+  QCOMPARE(menus, QStringList({"Datoteka", "Uredi", "Proračun", "Izvoz", "Pomoć"}));
+  for (const auto &[menu, text, key] : commands) {
+    QAction *action = MenuAction(*form, menu, text);
+    QVERIFY2(action, qPrintable(text));
+    QCOMPARE(action->shortcut(), QKeySequence(key));
+  }
+  QCOMPARE(MenuAction(*form, "Uredi", "Ponovi")->shortcuts().value(1), QKeySequence("Ctrl+Y"));
+  QCOMPARE(form->Buttons[2]->toolTip(), QString("Spremi... (Ctrl+S)"));
+
   form->show();
   QVERIFY(QTest::qWaitForWindowActive(form.get()));
   QTest::keyClick(form->windowHandle(), Qt::Key_S, Qt::ControlModifier);
-  // A button's shortcut clicks it with a short animation.
   QTRY_COMPARE(dialogs->saveSpecs.size(), size_t(1));
   QTest::keyClick(form->windowHandle(), Qt::Key_F9);
   QTRY_COMPARE(form->Pages->currentIndex(), int(pgSummary));
+  // The exports by their keys: each asks for its file.
+  QTest::keyClick(form->windowHandle(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+  QTRY_COMPARE(dialogs->saveSpecs.back().defaultSuffix, QString("dxf"));
+  QTest::keyClick(form->windowHandle(), Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+  QTRY_COMPARE(dialogs->saveSpecs.back().defaultSuffix, QString("ifc"));
+  QTest::keyClick(form->windowHandle(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+  QTRY_COMPARE(dialogs->saveSpecs.back().defaultSuffix, QString("rtf"));
+  QTest::keyClick(form->windowHandle(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+  QTRY_COMPARE(dialogs->folderSpecs.size(), size_t(1));
 
   form->CmdAbout();
   const QStringList lines = dialogs->informations.last().split('\n');
@@ -600,54 +648,55 @@ void TMainWindowTest::FigureViewsDrawFromTheirCaches() {
   form->show();
   QVERIFY(QTest::qWaitForWindowExposed(form.get()));
   // The input figure: the geometry with its clickable values inside the view.
-  QTRY_VERIFY(form->FigValid[0]);
+  QTRY_VERIFY(form->FigValid()[0]);
   const QSize view = form->InputView->size();
-  QCOMPARE(form->FigCache[0].size(), view);
-  QVERIFY(Drawn(form->FigCache[0]));
-  QVERIFY(HasKey(form->HitRects, "b1") && HasKey(form->HitRects, "h"));
-  QVERIFY(HasKey(form->HitRects, "B")); // the footing width, which the editor turns into b3
-  for (const THitRect &r : form->HitRects)
+  QCOMPARE(form->FigCache()[0].size(), view);
+  QVERIFY(Drawn(form->FigCache()[0]));
+  QVERIFY(HasKey(form->HitRects(), "b1") && HasKey(form->HitRects(), "h"));
+  QVERIFY(HasKey(form->HitRects(), "B")); // the footing width, which the editor turns into b3
+  for (const THitRect &r : form->HitRects())
     QVERIFY(r.Left >= 0 && r.Top >= 0 && r.Right <= view.width() && r.Bottom <= view.height() &&
             r.Left < r.Right && r.Top < r.Bottom);
 
   // Painted again without a change: the cached picture, not a new one.
-  const qint64 picture = form->FigCache[0].cacheKey();
+  const qint64 picture = form->FigCache()[0].cacheKey();
   form->InputView->repaint();
-  QCOMPARE(form->FigCache[0].cacheKey(), picture);
+  QCOMPARE(form->FigCache()[0].cacheKey(), picture);
 
   // The loads tab: figure 2 with its own values.
   form->FigureTabs->setCurrentIndex(1);
-  QVERIFY(!form->FigValid[0]);
-  QTRY_VERIFY(form->FigValid[0]);
-  QVERIFY(HasKey(form->HitRects, "qQ") && !HasKey(form->HitRects, "b1"));
+  QVERIFY(!form->FigValid()[0]);
+  QTRY_VERIFY(form->FigValid()[0]);
+  QVERIFY(HasKey(form->HitRects(), "qQ") && !HasKey(form->HitRects(), "b1"));
 
   // The diagram and the drawing are drawn when their pages show.
   form->Pages->setCurrentIndex(pgDiagrams);
-  QTRY_VERIFY(form->FigValid[1]);
-  QVERIFY(Drawn(form->FigCache[1]));
+  QTRY_VERIFY(form->FigValid()[1]);
+  QVERIFY(Drawn(form->FigCache()[1]));
   form->Pages->setCurrentIndex(pgDrawing);
-  QTRY_VERIFY(form->FigValid[2]);
-  QVERIFY(Drawn(form->FigCache[2]));
+  QTRY_VERIFY(form->FigValid()[2]);
+  QVERIFY(Drawn(form->FigCache()[2]));
   // Another diagram: only its slot is redrawn.
   form->DiagramChoice->setCurrentIndex(0);
-  QVERIFY(!form->FigValid[1] && form->FigValid[2]);
+  QVERIFY(!form->FigValid()[1] && form->FigValid()[2]);
 
   // Invalid input: the drawing (and every other figure) shows the validation text in place of
   // a wall that would stand on its head.
   Type(ParBeta, "40");
   QVERIFY(form->Recompute());
-  QVERIFY(!form->FigValid[0] && !form->FigValid[1] && !form->FigValid[2]);
-  QTRY_VERIFY(form->FigValid[2]);
-  QVERIFY(Drawn(form->FigCache[2]));
+  QVERIFY(!form->FigValid()[0] && !form->FigValid()[1] && !form->FigValid()[2]);
+  QTRY_VERIFY(form->FigValid()[2]);
+  QVERIFY(Drawn(form->FigCache()[2]));
   form->Pages->setCurrentIndex(pgInput);
-  QTRY_VERIFY(form->FigValid[0]);
-  QVERIFY(Drawn(form->FigCache[0]));
+  QTRY_VERIFY(form->FigValid()[0]);
+  QVERIFY(Drawn(form->FigCache()[0]));
 }
 
 void TMainWindowTest::ReportBitmapsAreNamedPerBuild() {
   std::vector<int> figures;
-  for (int i = 0; i < form->Report.Count(); ++i)
-    if (form->Report.Item(i).kind == dkFigure) figures.push_back(form->Report.Item(i).figure);
+  for (int i = 0; i < form->Project().Report().Count(); ++i)
+    if (form->Project().Report().Item(i).kind == dkFigure)
+      figures.push_back(form->Project().Report().Item(i).figure);
   QVERIFY(figures.size() >= 3);
   const QString folder = form->TempFolder();
   form->Pages->setCurrentIndex(pgReport);

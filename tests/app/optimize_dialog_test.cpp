@@ -156,6 +156,8 @@ void TOptimizeDialogTest::CancelStopsTheSearch() {
 
 void TOptimizeDialogTest::WindowAppliesTheChosenDesignAsAnEdit() {
   const TSearchResult core = CoreOptimum();
+  QTemporaryDir scratch;
+  UseScratchSettings(scratch.path());
   TFakeDialogs dialogs;
   TMainForm form(dialogs, false);
   form.show();
@@ -174,18 +176,18 @@ void TOptimizeDialogTest::WindowAppliesTheChosenDesignAsAnEdit() {
   });
   form.OptimizeButton->click();
   QVERIFY(seen);
-  QCOMPARE(form.Params[ParB1], core.best.params[ParB1]);
-  QCOMPARE(form.Params[ParB3], core.best.params[ParB3]);
-  QVERIFY(form.Results.valid);
-  QVERIFY(form.Results.allOk);
+  QCOMPARE(form.Project().Params()[ParB1], core.best.params[ParB1]);
+  QCOMPARE(form.Project().Params()[ParB3], core.best.params[ParB3]);
+  QVERIFY(form.Project().Results().valid);
+  QVERIFY(form.Project().Results().allOk);
   // The editors show the design: read back, they give the same values.
   QVERIFY(form.HasUnsavedEdits());
-  QCOMPARE(form.Params[ParB3], core.best.params[ParB3]);
+  QCOMPARE(form.Project().Params()[ParB3], core.best.params[ParB3]);
   // New asks about the applied design like any other edit.
   dialogs.saveChanges = TSaveChangesAnswer::Cancel;
   form.CmdNew();
   QCOMPARE(dialogs.saveChangesQuestions.size(), 1);
-  QCOMPARE(form.Params[ParB1], core.best.params[ParB1]);
+  QCOMPARE(form.Project().Params()[ParB1], core.best.params[ParB1]);
 }
 
 QTEST_MAIN(TOptimizeDialogTest)

@@ -41,6 +41,8 @@ QString TReportWebViewTest::LoadedText(TReportView &view) {
 }
 
 void TReportWebViewTest::ReportAndErrorPageInTheBrowser() {
+  QTemporaryDir scratch;
+  UseScratchSettings(scratch.path());
   TFakeDialogs dialogs;
   TMainForm form(dialogs, true);
   QVERIFY(form.ReportView->HasWebView());

@@ -4,6 +4,7 @@
 #include "app/logo_view.h"
 #include "app/param_editor.h"
 #include "app/view_texts.h"
+#include "report/html_writer.h"
 
 #include <QtTest>
 
@@ -119,14 +120,18 @@ void TViewTextsTest::ScheduleGridWithTotals() {
 }
 
 void TViewTextsTest::ErrorPageEscapesTheValidationText() {
-  QCOMPARE(ReportErrorPage("Nagib terena mora biti 0 <= beta <= fi'k zasipa. Kut trenja "
-                           "temeljnog tla mora biti >= 5°."),
-           std::string("<html><body style=\"font-family:Arial\"><p style=\"color:#b2342b\">"
+  // One page for the window's report page and talvoren-cli --html, with the head of the report
+  // page.
+  QCOMPARE(HtmlErrorPage("Nagib terena mora biti 0 <= beta <= fi'k zasipa. Kut trenja "
+                         "temeljnog tla mora biti >= 5°."),
+           std::string("<!DOCTYPE html>\r\n<html><head><meta charset=\"windows-1250\">"
+                       "<title>Talvoren</title></head><body style=\"font-family:Arial\">"
+                       "<p style=\"color:#b2342b\">"
                        "<b>Prora&#269;un nije proveden:</b> Nagib terena mora biti 0 &lt;= beta "
                        "&lt;= fi'k zasipa. Kut trenja temeljnog tla mora biti &gt;= 5&#176;."
-                       "</p></body></html>"));
+                       "</p></body></html>\r\n"));
   // Nothing in the text can open an element of its own.
-  const std::string page = ReportErrorPage("<script>x</script> & <b>");
+  const std::string page = HtmlErrorPage("<script>x</script> & <b>");
   QVERIFY(page.find("<script>") == std::string::npos);
   QVERIFY(page.find("&lt;script&gt;x&lt;/script&gt; &amp; &lt;b&gt;") != std::string::npos);
   QCOMPARE(ReportErrorText("a <= b"), std::string("Proračun nije proveden: a <= b"));

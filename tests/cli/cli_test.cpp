@@ -397,24 +397,24 @@ TEST_F(Cli, VersionAndParameterList) {
   for (std::string line; std::getline(in, line);)
     lines.push_back(line);
   ASSERT_EQ(lines.size(), 85u); // header and the 84 parameters
-  EXPECT_EQ(lines[0], "key\tlabel\tunit\tdefault\toptions\trange");
-  EXPECT_EQ(lines[1], "h\tVisina zida iznad temelja h\tm\t4\t\t(0, 100]");
-  EXPECT_EQ(lines[2], "tTop\tDebljina zida u vrhu bo\tm\t0.25\t\t(0, 100]");
-  EXPECT_EQ(lines[10], "useKey\tPosmični zub\t\t1\t0 = ne | 1 = da\t");
+  EXPECT_EQ(lines[0], "key\tlabel\tunit\tdefault\toptions\trange\tapplies");
+  EXPECT_EQ(lines[1], "h\tVisina zida iznad temelja h\tm\t4\t\t(0, 100]\t");
+  EXPECT_EQ(lines[2], "tTop\tDebljina zida u vrhu bo\tm\t0.25\t\t(0, 100]\t");
+  EXPECT_EQ(lines[10], "useKey\tPosmični zub\t\t1\t0 = ne | 1 = da\t\t");
   EXPECT_EQ(lines[17], "cls\tRazred betona\t\t2\t0 = C20/25 | 1 = C25/30 | 2 = C30/37 | "
-                       "3 = C35/45 | 4 = C40/50 | 5 = C45/55 | 6 = C50/60\t");
-  EXPECT_EQ(lines[19], "gc\tZapreminska težina AB gammac\tkN/m3\t25\t\t(0, ∞)");
+                       "3 = C35/45 | 4 = C40/50 | 5 = C45/55 | 6 = C50/60\t\t");
+  EXPECT_EQ(lines[19], "gc\tZapreminska težina AB gammac\tkN/m3\t25\t\t(0, ∞)\t");
   EXPECT_EQ(lines[26], "drn\tUvjeti u temeljnom tlu\t\t0\t0 = drenirani (fi, c) | "
-                       "1 = nedrenirani (cu)\t");
-  EXPECT_EQ(lines[74], "phS\tZid – stražnje lice Poz 1 fi\tmm\t16\t\t[8, 28]");
-  EXPECT_EQ(lines[83], "phD\tRazdjelna armatura Poz 5, 6, 9 fi\tmm\t10\t\t[8, 28]");
+                       "1 = nedrenirani (cu)\t\t");
+  EXPECT_EQ(lines[74], "phS\tZid – stražnje lice Poz 1 fi\tmm\t16\t\t[8, 28]\t");
+  EXPECT_EQ(lines[83], "phD\tRazdjelna armatura Poz 5, 6, 9 fi\tmm\t10\t\t[8, 28]\t");
   EXPECT_EQ(lines[84],
             "gRd\tTlo za gammaRd (HRN EN 1998-5, Tabl. F.2)\t\t0\t0 = (sr.) zbijeni "
             "pijesak | 1 = rahli suhi pijesak | 2 = rahli zasićeni pijesak | "
-            "3 = neosjetljiva glina | 4 = osjetljiva glina\t");
-  EXPECT_EQ(lines[28], "phiF\tKut trenja temeljnog tla phi'k\t°\t30\t\t[0, 90)");
-  EXPECT_EQ(lines[45], "qQ\tPromjenjivo površinsko opterećenje qQ,k\tkPa\t10\t\t[0, ∞)");
-  EXPECT_EQ(lines[47], "Hg\tStalna horizontalna sila na vrhu HG,k\tkN/m\t0\t\t");
+            "3 = neosjetljiva glina | 4 = osjetljiva glina\t\teq = 1");
+  EXPECT_EQ(lines[28], "phiF\tKut trenja temeljnog tla phi'k\t°\t30\t\t[0, 90)\tdrn = 0");
+  EXPECT_EQ(lines[45], "qQ\tPromjenjivo površinsko opterećenje qQ,k\tkPa\t10\t\t[0, ∞)\t");
+  EXPECT_EQ(lines[47], "Hg\tStalna horizontalna sila na vrhu HG,k\tkN/m\t0\t\t\t");
   // Every key of the list is accepted by --set.
   std::string sets;
   for (size_t i = 1; i < lines.size(); ++i) {

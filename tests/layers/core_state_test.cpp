@@ -1,4 +1,5 @@
-// The core libraries keep no mutable state of their own: no variable at namespace scope and no
+// The core libraries (with the dimensioning that runs walls on threads, and the project layer)
+// keep no mutable state of their own: no variable at namespace scope and no
 // static local that a recomputation could change, so recomputations may run side by side. The
 // object files tell: such a variable lies in a writable data section (.data, .bss, thread-local).
 #include <gtest/gtest.h>
@@ -22,8 +23,9 @@ std::vector<std::string> WritableObjects(const std::string &library) {
   const std::regex symbol(R"(^[0-9a-f]+ (.{7}) (\S+)\t[0-9a-f]+ (?:\.hidden )?(.*)$)");
   const std::regex writable(R"(^\.(bss|data|tbss|tdata)(\..*)?$)");
   const std::regex readOnly(R"(^\.data\.rel\.ro(\..*)?$)");
-  // Made by the compiler or a sanitizer, not by our code.
-  const std::regex generated(R"(^(DW\.ref\.__gxx_personality_v0|_*(asan|tsan|ubsan|odr_asan)).*)");
+  // Made by the compiler or a sanitizer, not by our code: the DW.ref entries are the exception
+  // tables' references to the personality routine and to the types that handlers catch.
+  const std::regex generated(R"(^(DW\.ref\.|_*(asan|tsan|ubsan|odr_asan)).*)");
   char buffer[4096];
   int symbols = 0;
   while (fgets(buffer, sizeof buffer, pipe.get())) {
@@ -58,7 +60,7 @@ TEST(CoreState, NoMutableVariableInTheCoreLibraries) {
       list += "\n  " + f;
     EXPECT_TRUE(found.empty()) << "mutable state in the core:" << list;
   }
-  EXPECT_EQ(count, 6); // input, doc, calc, report, ifc, draw
+  EXPECT_EQ(count, 8); // input, doc, calc, report, ifc, draw, design, project
 }
 
 } // namespace

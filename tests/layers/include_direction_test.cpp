@@ -1,6 +1,7 @@
 // The source folders form layers; an include may point sideways or down, never up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,8 +16,8 @@ namespace {
 // Rank of each folder of src: a file may include a folder of equal or lower rank only.
 const std::map<std::string, int> &LayerRank() {
   static const std::map<std::string, int> rank = {
-      {"input", 0}, {"doc", 0},    {"calc", 1},     {"report", 2}, {"draw", 3},
-      {"ifc", 3},   {"design", 3}, {"qtcanvas", 4}, {"app", 5},    {"cli", 5}};
+      {"input", 0},  {"doc", 0},      {"calc", 1},    {"report", 2}, {"draw", 3}, {"ifc", 3},
+      {"design", 3}, {"qtcanvas", 4}, {"project", 5}, {"app", 6},    {"cli", 6}};
   return rank;
 }
 
@@ -45,7 +46,8 @@ std::vector<std::string> UpwardIncludes(const fs::path &src) {
   return found;
 }
 
-// Every include of a Qt header in the core folders (the layers below qtcanvas), as "file:line".
+// Every include of a Qt header in the core folders (the layers below qtcanvas, and the project
+// layer but for its exports with pictures in project/pictures), as "file:line".
 std::vector<std::string> QtIncludesInTheCore(const fs::path &src) {
   const std::regex qt(R"(^\s*#\s*include\s*[<"](Qt\w*/)?Q[A-Z]\w*(\.h)?[>"])");
   std::vector<std::string> found;
@@ -53,8 +55,12 @@ std::vector<std::string> QtIncludesInTheCore(const fs::path &src) {
     if (!entry.is_regular_file()) continue;
     const std::string ext = entry.path().extension().string();
     if (ext != ".h" && ext != ".cpp") continue;
-    const auto own = LayerRank().find(fs::relative(entry.path(), src).begin()->string());
-    if (own == LayerRank().end() || own->second >= LayerRank().at("qtcanvas")) continue;
+    const fs::path relative = fs::relative(entry.path(), src);
+    const auto own = LayerRank().find(relative.begin()->string());
+    if (own == LayerRank().end()) continue;
+    const bool projectCore =
+        own->first == "project" && relative.parent_path() == fs::path("project");
+    if (own->second >= LayerRank().at("qtcanvas") && !projectCore) continue;
     std::ifstream in(entry.path());
     std::string line;
     for (int n = 1; std::getline(in, line); ++n)
@@ -77,11 +83,15 @@ TEST(IncludeDirection, TheCoreNamesNoQt) {
   fs::remove_all(root);
   fs::create_directories(root / "draw");
   fs::create_directories(root / "qtcanvas");
+  fs::create_directories(root / "project" / "pictures");
   std::ofstream(root / "draw" / "a.cpp") << "#include <vector>\n#include <QImage>\n";
   std::ofstream(root / "qtcanvas" / "b.cpp") << "#include <QtGui/QPainter>\n";
-  const std::vector<std::string> found = QtIncludesInTheCore(root);
+  std::ofstream(root / "project" / "c.h") << "#include <QString>\n";
+  std::ofstream(root / "project" / "pictures" / "d.cpp") << "#include <QImage>\n";
+  std::vector<std::string> found = QtIncludesInTheCore(root);
   fs::remove_all(root);
-  EXPECT_EQ(found, std::vector<std::string>{"draw/a.cpp:2"});
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found, (std::vector<std::string>{"draw/a.cpp:2", "project/c.h:1"}));
 }
 
 TEST(IncludeDirection, NoIncludePointsUpTheLayers) {

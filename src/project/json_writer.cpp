@@ -1,5 +1,5 @@
 // JSON text of the results record, written field by field in declaration order.
-#include "cli/json_writer.h"
+#include "project/json_writer.h"
 
 #include "doc/codepage.h"
 
