@@ -45,7 +45,7 @@ void BM_EditToRepaint(benchmark::State &state) {
       state.SkipWithError("recomputation failed");
     form.repaint();
     // The recomputation made the figure stale; the repaint drew it again.
-    if (!form.FigValid[0]) state.SkipWithError("the figure was not repainted");
+    if (!form.FigValid()[0]) state.SkipWithError("the figure was not repainted");
   }
 }
 TALVOREN_BENCHMARK(BM_EditToRepaint)->Unit(benchmark::kMillisecond);
