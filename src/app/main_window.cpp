@@ -5,6 +5,7 @@
 #include "app/figure_view.h"
 #include "app/in_place_edit.h"
 #include "app/logo_view.h"
+#include "app/optimize_dialog.h"
 #include "app/param_editor.h"
 #include "app/report_view.h"
 #include "app/settings.h"
@@ -270,7 +271,7 @@ void TMainForm::BuildInputPage() {
   layout->addWidget(FigureTabs);
   InputView = new TFigureView;
   InputView->OnPaint = [this](TFigureView &view, QPainter &painter) {
-    PaintFigure(view, painter, 0, true, FigureTabs->currentIndex() == 0 ? 1 : 2);
+    PaintFigure(view, painter, 0, true, FigureTabs->currentIndex() == 0 ? fgGeometry : fgActions);
   };
   InputView->setFocusPolicy(Qt::ClickFocus); // a click on the figure ends an open entry
   InputView->OnMouseMove = [this](TFigureView &, QMouseEvent &e) {
@@ -360,7 +361,7 @@ void TMainForm::BuildDrawingPage() {
   QWidget *page = Pages->widget(pgDrawing);
   DrawingView = new TFigureView;
   DrawingView->OnPaint = [this](TFigureView &view, QPainter &painter) {
-    PaintFigure(view, painter, 2, false, 7);
+    PaintFigure(view, painter, 2, false, fgReinforcement);
   };
   page->layout()->addWidget(DrawingView);
   static_cast<QVBoxLayout *>(page->layout())->setStretchFactor(DrawingView, 1);

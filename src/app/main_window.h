@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ class TLogoView;
 class TParamEditor;
 class TReportView;
 class TShellDialogs;
+struct TOptimizeOutcome;
 
 // Pages of the window, in tab order.
 enum TPage { pgInput = 0, pgSummary = 1, pgReport = 2, pgDiagrams = 3, pgDrawing = 4 };
@@ -220,5 +222,7 @@ private:
   QImage logo_;
   bool inPlaceOpen_ = false;
   bool fitted_ = false;
+  // The outcome of the last search of "Optimiraj", shown when the dialog opens again.
+  std::unique_ptr<TOptimizeOutcome> lastOptimize_;
   int splitterLeft_ = -1;
 };

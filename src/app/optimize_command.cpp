@@ -7,8 +7,11 @@
 void TMainForm::CmdOptimize() {
   // The search starts from what the editors show, typed text included.
   Recompute();
-  TOptimizeDialog dialog(project_.Params(), this);
-  if (dialog.exec() == QDialog::Accepted) ApplyDesign(dialog.Chosen());
+  TOptimizeDialog dialog(project_.Params(), this,
+                         lastOptimize_ ? std::optional(*lastOptimize_) : std::nullopt);
+  const int answer = dialog.exec();
+  if (dialog.Outcome()) lastOptimize_ = std::make_unique<TOptimizeOutcome>(*dialog.Outcome());
+  if (answer == QDialog::Accepted) ApplyDesign(dialog.Chosen());
 }
 
 void TMainForm::ApplyDesign(const TParamValues &params) {

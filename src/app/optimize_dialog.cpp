@@ -1,6 +1,7 @@
 // The dimensioning dialog: its fields, the search on a worker thread, the designs found.
 #include "app/optimize_dialog.h"
 
+#include "app/settings.h"
 #include "design/design_changes.h"
 #include "doc/format.h"
 #include "doc/markup.h"
@@ -72,7 +73,8 @@ QTableWidgetItem *Cell(const QString &text, bool editable) {
 
 } // namespace
 
-TOptimizeDialog::TOptimizeDialog(const TParamValues &base, QWidget *parent)
+TOptimizeDialog::TOptimizeDialog(const TParamValues &base, QWidget *parent,
+                                 const std::optional<TOptimizeOutcome> &last)
     : QDialog(parent), base_(base), chosen_(base) {
   setWindowTitle(QStringLiteral("Optimiraj – najjeftinije rješenje koje zadovoljava sve dokaze"));
   auto *layout = new QVBoxLayout(this);
@@ -154,6 +156,9 @@ TOptimizeDialog::TOptimizeDialog(const TParamValues &base, QWidget *parent)
   ResultTable->setSelectionMode(QAbstractItemView::SingleSelection);
   ResultTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ResultTable->horizontalHeader()->setStretchLastSection(true);
+  // The changes wrap within their column (the whole text also as the cell's tooltip).
+  ResultTable->setWordWrap(true);
+  ResultTable->setTextElideMode(Qt::ElideNone);
   layout->addWidget(ResultTable, 2);
   connect(ResultTable, &QTableWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
   connect(ResultTable, &QTableWidget::cellDoubleClicked, this, [this] { Apply(); });
@@ -169,7 +174,55 @@ TOptimizeDialog::TOptimizeDialog(const TParamValues &base, QWidget *parent)
   connect(CloseButton, &QPushButton::clicked, this, [this] { reject(); });
 
   resize(900, 720);
+  RestoreRanges();
+  if (last) {
+    space_ = last->space;
+    outcome_ = last;
+    ShowOutcome(last->result, last->fault);
+  }
   UpdateButtons();
+}
+
+void TOptimizeDialog::RestoreRanges() {
+  const auto settings = ProgramSettings();
+  const QStringList prices = settings->value("optimizer/prices").toStringList();
+  if (prices.size() == int(PriceFields.size()))
+    for (size_t i = 0; i < PriceFields.size(); ++i)
+      PriceFields[i]->setText(prices[int(i)]);
+  // One entry per row: key, ticked (0/1), from, to, step, as typed.
+  for (const QString &entry : settings->value("optimizer/ranges").toStringList()) {
+    const QStringList f = entry.split('\t');
+    if (f.size() != 5) continue;
+    const int index = FindParam(f[0].toStdString());
+    if (index < 0) continue;
+    auto at = std::find(rowParams_.begin(), rowParams_.end(), index);
+    if (at == rowParams_.end()) {
+      AddFreeRow({index, base_[index], base_[index], DefaultStep(index)}, false);
+      AddChoice->removeItem(AddChoice->findData(index));
+      at = rowParams_.end() - 1;
+    }
+    const int row = int(at - rowParams_.begin());
+    FreeTable->item(row, colFree)->setCheckState(f[1] == "1" ? Qt::Checked : Qt::Unchecked);
+    FreeTable->item(row, colMin)->setText(f[2]);
+    FreeTable->item(row, colMax)->setText(f[3]);
+    FreeTable->item(row, colStep)->setText(f[4]);
+  }
+}
+
+void TOptimizeDialog::SaveRanges() const {
+  const auto settings = ProgramSettings();
+  QStringList prices, ranges;
+  for (const QLineEdit *f : PriceFields)
+    prices << f->text();
+  for (int row = 0; row < FreeTable->rowCount(); ++row)
+    ranges << QStringList{QString::fromLatin1(ParDefs[rowParams_[row]].key),
+                          FreeTable->item(row, colFree)->checkState() == Qt::Checked ? "1" : "0",
+                          FreeTable->item(row, colMin)->text(),
+                          FreeTable->item(row, colMax)->text(),
+                          FreeTable->item(row, colStep)->text()}
+                  .join('\t');
+  settings->setValue("optimizer/prices", prices);
+  settings->setValue("optimizer/ranges", ranges);
 }
 
 TOptimizeDialog::~TOptimizeDialog() {
@@ -230,6 +283,7 @@ bool TOptimizeDialog::Start() {
     *prices[i] = *x;
   }
 
+  SaveRanges();
   space_ = MakeDesignSpace(base_, free);
   ResultTable->setRowCount(0);
   resultParams_.clear();
@@ -279,6 +333,12 @@ void TOptimizeDialog::Finished(const TSearchResult &r, const QString &fault) {
   // After a close the search was already waited for and its outcome is not wanted.
   if (!worker_.joinable()) return;
   worker_.join();
+  outcome_ = TOptimizeOutcome{space_, r, fault};
+  ShowOutcome(r, fault);
+  UpdateButtons();
+}
+
+void TOptimizeDialog::ShowOutcome(const TSearchResult &r, const QString &fault) {
   Progress->setRange(0, 1);
   Progress->setValue(1);
   const QString count = QStringLiteral("Proračunato rješenja: %1").arg(r.evaluations);
@@ -313,12 +373,17 @@ void TOptimizeDialog::Finished(const TSearchResult &r, const QString &fault) {
     ResultTable->setItem(row, 1, Cell(Q(F2(e.cost)), false));
     ResultTable->setItem(row, 2, Cell(Q(F3(e.etaMax)), false));
     ResultTable->setItem(row, 3, Cell(Q(e.governing), false));
-    ResultTable->setItem(row, 4, Cell(Q(ChangesText(space_, rows[i]->params)), false));
+    QTableWidgetItem *changes = Cell(Q(ChangesText(space_, rows[i]->params)), false);
+    changes->setToolTip(changes->text());
+    ResultTable->setItem(row, 4, changes);
     resultParams_.push_back(rows[i]->params);
   }
-  ResultTable->resizeColumnsToContents();
+  // The first four as wide as their texts; the changes take the rest, their rows as high as
+  // their wrapped text.
+  for (int c = 0; c < 4; ++c)
+    ResultTable->resizeColumnToContents(c);
+  ResultTable->resizeRowsToContents();
   if (!rows.empty()) ResultTable->selectRow(0);
-  UpdateButtons();
 }
 
 void TOptimizeDialog::Apply() {

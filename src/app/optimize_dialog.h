@@ -7,8 +7,11 @@
 
 #include <QDialog>
 
+#include <QString>
+
 #include <array>
 #include <atomic>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -19,10 +22,21 @@ class QProgressBar;
 class QPushButton;
 class QTableWidget;
 
+// The outcome of a finished search, kept by the window while the program runs, so that the
+// dialog opened again shows it.
+struct TOptimizeOutcome {
+  TDesignSpace space;
+  TSearchResult result;
+  QString fault;
+};
+
 class TOptimizeDialog : public QDialog {
 public:
-  // base: the window's parameter set, from which the search starts.
-  explicit TOptimizeDialog(const TParamValues &base, QWidget *parent = nullptr);
+  // base: the window's parameter set, from which the search starts; last: the outcome of the
+  // last search to show (none: an empty list). The prices and ranges are those last started
+  // with (remembered across starts), else the defaults.
+  explicit TOptimizeDialog(const TParamValues &base, QWidget *parent = nullptr,
+                           const std::optional<TOptimizeOutcome> &last = std::nullopt);
   // Cancels a running search and waits for it.
   ~TOptimizeDialog() override;
 
@@ -34,6 +48,8 @@ public:
   bool Running() const { return worker_.joinable(); }
   // The design of the selected result row, taken by "Primijeni" (the dialog is then accepted).
   const TParamValues &Chosen() const { return chosen_; }
+  // The outcome of the last search that finished in this dialog, or the one it was opened with.
+  const std::optional<TOptimizeOutcome> &Outcome() const { return outcome_; }
 
   void reject() override;
 
@@ -60,6 +76,11 @@ public:
 private:
   void ShowProgress(const TSearchProgress &p);
   void Finished(const TSearchResult &r, const QString &fault);
+  // The result rows and the messages of an outcome.
+  void ShowOutcome(const TSearchResult &r, const QString &fault);
+  // The prices and ranges of the last start, from the settings; stored at each start.
+  void RestoreRanges();
+  void SaveRanges() const;
   void Apply();
   void UpdateButtons();
 
@@ -67,6 +88,7 @@ private:
   std::vector<int> rowParams_;             // parameter number of each free row
   TDesignSpace space_;                     // of the running or last search
   std::vector<TParamValues> resultParams_; // design of each result row
+  std::optional<TOptimizeOutcome> outcome_;
   std::thread worker_;
   std::atomic<bool> cancel_{false};
 };

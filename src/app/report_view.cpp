@@ -53,13 +53,20 @@ TReportView::TReportView(bool useWebView, QWidget *parent) : QWidget(parent) {
     page->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
     page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     web_->setPage(page);
-    connect(web_, &QWebEngineView::loadFinished, this, &TReportView::PageLoaded);
+    // Only the report's pages count as loaded, not the empty page below.
+    connect(web_, &QWebEngineView::loadFinished, this, [this](bool ok) {
+      if (web_ && web_->url() == url_) emit PageLoaded(ok);
+    });
     connect(web_, &QWebEngineView::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus status, int) {
               if (status != QWebEnginePage::NormalTerminationStatus) FallBackToTextView();
             });
     stack_->addWidget(web_);
     stack_->setCurrentWidget(web_);
+    // The browser's drawing surface comes with its first page and turns the window into one
+    // that OpenGL composes: the whole window went black for a moment when that happened on
+    // opening the report page. An empty page at once makes it happen while the window appears.
+    web_->setUrl(QUrl(QStringLiteral("about:blank")));
   }
 #else
   (void)useWebView;

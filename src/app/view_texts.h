@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calc/results.h"
+#include "draw/painter.h"
 #include "input/parameters.h"
 
 #include <array>
@@ -42,12 +43,12 @@ struct TDiagramChoice {
   int figure;
 };
 inline constexpr std::array<TDiagramChoice, 6> DiagramChoices = {
-    {{"Karakteristična djelovanja", 2},
-     {"Tlak tla na fiktivnu ravninu", 3},
-     {"Kontaktno naprezanje ispod temelja", 4},
-     {"Momenti savijanja M_Ed", 5},
-     {"Poprečne sile V_Ed", 6},
-     {"Model klizanja uz posmični zub", 8}}};
+    {{"Karakteristična djelovanja", fgActions},
+     {"Tlak tla na fiktivnu ravninu", fgPressure},
+     {"Kontaktno naprezanje ispod temelja", fgContact},
+     {"Momenti savijanja M_Ed", fgMoments},
+     {"Poprečne sile V_Ed", fgShear},
+     {"Model klizanja uz posmični zub", fgSliding}}};
 static_assert(DiagramChoices.size() == 6);
 inline constexpr int InitialDiagramChoice = 3;
 

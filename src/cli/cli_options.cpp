@@ -24,7 +24,8 @@ const char *const CliUsage =
     "  input).\n"
     "  Without --json, --save, --ifc, --dxf, --html, --rtf or --text it prints the summary:\n"
     "  status line and check table.\n"
-    "  --params lists the parameters: key, label, unit, default and the options of a choice.\n"
+    "  --params lists the parameters: key, label, unit, default, the options of a choice and\n"
+    "  the condition under which it applies.\n"
     "  Exit status: 0 every check satisfied, 1 a check not satisfied, 2 invalid input,\n"
     "  3 an arithmetic or file fault, 64 a usage error.\n";
 

@@ -8,28 +8,50 @@
 
 std::string FormatNum(int n, double x) {
   if (!std::isfinite(x)) return "\u2013";
+  std::string text = FixedPoint(n, x, TExpansion::Significant18);
+  if (const size_t point = text.find('.'); point != std::string::npos) text[point] = ',';
+  return text;
+}
+
+std::string FixedPoint(int n, double x, TExpansion expansion) {
   if (n < 0) n = 0;
 
-  // The value's decimal expansion to 18 significant digits, locale-independent:
-  // "d.ddddddddddddddddde+XX".
-  char buf[48];
-  const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 17);
-  std::string_view sci(buf, static_cast<size_t>(res.ptr - buf));
-  const bool negative = sci.front() == '-';
-  if (negative) sci.remove_prefix(1);
+  // The value's decimal expansion, locale-independent, as a sign, digits and the number of
+  // them before the decimal point.
+  char buf[512];
+  bool negative = false;
   std::string digits;
-  digits.reserve(40);
-  digits.push_back(sci[0]);
-  const size_t e = sci.find('e');
-  digits.append(sci.substr(2, e - 2));
-  int exponent = 0;
-  const char *expBegin = sci.data() + e + 1;
-  if (*expBegin == '+') ++expBegin;
-  std::from_chars(expBegin, sci.data() + sci.size(), exponent);
+  int intLen = 0;
+  if (expansion == TExpansion::Exact) {
+    // Forty decimals hold a tie exactly and put any other value off "5000...".
+    const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 40);
+    std::string_view fixed(buf, static_cast<size_t>(res.ptr - buf));
+    negative = fixed.front() == '-';
+    if (negative) fixed.remove_prefix(1);
+    const size_t point = fixed.find('.');
+    digits.reserve(fixed.size());
+    digits.append(fixed.substr(0, point));
+    digits.append(fixed.substr(point + 1));
+    intLen = static_cast<int>(point);
+  } else {
+    // 18 significant digits: "d.ddddddddddddddddde+XX".
+    const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 17);
+    std::string_view sci(buf, static_cast<size_t>(res.ptr - buf));
+    negative = sci.front() == '-';
+    if (negative) sci.remove_prefix(1);
+    digits.reserve(40);
+    digits.push_back(sci[0]);
+    const size_t e = sci.find('e');
+    digits.append(sci.substr(2, e - 2));
+    int exponent = 0;
+    const char *expBegin = sci.data() + e + 1;
+    if (*expBegin == '+') ++expBegin;
+    std::from_chars(expBegin, sci.data() + sci.size(), exponent);
+    intLen = exponent + 1;
+  }
 
   // digits with the decimal point after intLen of them; pad so that there is at least one
   // integer digit and one digit behind the last kept decimal.
-  int intLen = exponent + 1;
   if (intLen < 1) {
     digits.insert(0, static_cast<size_t>(1 - intLen), '0');
     intLen = 1;
@@ -63,7 +85,7 @@ std::string FormatNum(int n, double x) {
   if (negative && digits.find_first_not_of('0') != std::string::npos) text.push_back('-');
   text.append(digits, 0, static_cast<size_t>(intLen));
   if (n > 0) {
-    text.push_back(',');
+    text.push_back('.');
     text.append(digits, static_cast<size_t>(intLen), std::string::npos);
   }
   return text;

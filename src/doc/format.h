@@ -6,6 +6,12 @@
 // Fixed-point text with n decimals (0..4) and a decimal comma; half away from zero on the
 // value's 18-significant-digit decimal expansion; never "-0"; "–" for NaN and infinities.
 std::string FormatNum(int n, double x);
+// The one decimal rounding of the program: fixed point with n decimals and a decimal point,
+// half away from zero, never "-0", on the value's 18-significant-digit expansion (the report's
+// numbers, FormatNum) or on its exact value (the coordinates of the DXF and IFC files). x must
+// be finite.
+enum class TExpansion { Significant18, Exact };
+std::string FixedPoint(int n, double x, TExpansion expansion);
 inline std::string F0(double x) {
   return FormatNum(0, x);
 }

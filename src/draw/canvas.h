@@ -3,7 +3,7 @@
 // escapement and weight, UTF-16 text extent and output). Qt and EMF implement it.
 #pragma once
 
-#include "draw/painter.h"
+#include "draw/paint_style.h"
 
 #include <cstdint>
 #include <string>

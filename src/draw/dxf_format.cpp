@@ -2,6 +2,7 @@
 #include "draw/dxf_format.h"
 
 #include "doc/codepage.h"
+#include "doc/format.h"
 #include "doc/markup.h"
 #include "input/fault.h"
 
@@ -12,29 +13,7 @@
 
 std::string DxfNum(double x) {
   if (!std::isfinite(x)) throw TFault("DXF crtež: koordinata ili mjera nije konačan broj.");
-  // Forty decimals hold an exact tie at the sixth decimal exactly and put any other value off
-  // "5000...", so the digit behind the fifth decides the rounding alone.
-  char buf[512];
-  const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 40);
-  std::string s(buf, res.ptr);
-  const size_t keep = s.find('.') + 6;
-  const bool up = s[keep] >= '5';
-  s.resize(keep);
-  for (size_t i = keep; up;) {
-    if (i == 0 || s[i - 1] == '-') {
-      s.insert(i, 1, '1');
-      break;
-    }
-    --i;
-    if (s[i] == '.') continue;
-    if (s[i] != '9') {
-      ++s[i];
-      break;
-    }
-    s[i] = '0';
-  }
-  if (s == "-0.00000") s.erase(0, 1);
-  return s;
+  return FixedPoint(5, x, TExpansion::Exact);
 }
 
 TColor AciShade(int index) {

@@ -6,6 +6,7 @@
 #include "calc/geometry.h"
 #include "calc/results.h"
 #include "draw/label_layout.h"
+#include "draw/paint_style.h"
 #include "input/parameters.h"
 
 #include <cstdint>
@@ -17,27 +18,6 @@
 struct TBox {
   double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
 };
-
-// Colours: R + 256·G + 65536·B; -1 means none (no fill, or the default colour).
-using TColor = int32_t;
-constexpr TColor clNone = -1;
-// The colour written #RRGGBB, given as the number 0xRRGGBB.
-constexpr TColor Rgb(uint32_t rrggbb) {
-  return static_cast<TColor>(((rrggbb >> 16) & 0xFFu) | (rrggbb & 0xFF00u) |
-                             ((rrggbb & 0xFFu) << 16));
-}
-static_assert(Rgb(0x1F5F8B) == 31 + 256 * 95 + 65536 * 139);
-
-// Line style codes (screen dash patterns and DXF linetypes belong to the painters).
-constexpr int lsSolid = 0;
-constexpr int lsDashed = 1;
-constexpr int lsDashDot = 2;
-constexpr int lsDotted = 3;
-
-// Horizontal text alignment on the anchor; the anchor is always on the baseline.
-constexpr int haLeft = 0;
-constexpr int haCenter = 1;
-constexpr int haRight = 2;
 
 // Figures work in metres (origin at the toe's bottom corner, x towards the backfill, y up);
 // sizes that must look alike at every scale are logical pixels (96 dpi) through PxToW.
@@ -256,6 +236,18 @@ void DrawInvalidInput(TPainter &p, const std::string &error, double width, doubl
 // logical pixels, and whether values are drawn with their parameter keys.
 using TFigureProc = void (*)(TPainter &p, const TParamValues &params, const TResults &results,
                              double width, double height, bool interactive);
+
+// The figures by their numbers (the report's captions number them in reading order).
+enum TFigureId : int {
+  fgGeometry = 1,  // geometry with clickable dimensions
+  fgActions,       // characteristic actions with clickable loads
+  fgPressure,      // earth pressure and passive resistance
+  fgContact,       // contact stress under the footing
+  fgMoments,       // bending moments M_Ed
+  fgShear,         // shear forces V_Ed
+  fgReinforcement, // cross-section with reinforcement
+  fgSliding,       // sliding model with shear key
+};
 
 // Figure number index into a device box width × height logical pixels with its top left at the
 // device origin. Interactive figures pass parameter keys with their values (click areas);

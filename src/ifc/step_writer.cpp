@@ -1,6 +1,7 @@
 // STEP physical file writer for the IFC export.
 #include "ifc/step_writer.h"
 
+#include "doc/format.h"
 #include "doc/markup.h"
 #include "ifc/version.h"
 #include "input/fault.h"
@@ -78,28 +79,8 @@ std::string TIfcW::FileText(std::string_view fileName, const TLocalTime &time) c
 std::string IfcNum(double x) {
   if (std::fabs(x) < 1e-9) x = 0;
   if (!std::isfinite(x)) throw TFault("IFC model: koordinata ili mjera nije konačan broj.");
-  // Fixed point with six decimals, independent of the locale, halves away from zero as all our
-  // number texts. Forty decimals hold a tie exactly and put any other value off "5000...":
-  // a double of magnitude 1e-9 or more lies at least 1e-32 from a seven-decimal number.
-  char buf[512];
-  const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 40);
-  std::string s(buf, res.ptr);
-  const size_t keep = s.find('.') + 7;
-  const bool up = s[keep] >= '5';
-  s.resize(keep);
-  for (size_t i = keep; up;) {
-    if (i == 0 || s[i - 1] == '-') {
-      s.insert(i, 1, '1');
-      break;
-    }
-    --i;
-    if (s[i] == '.') continue;
-    if (s[i] != '9') {
-      ++s[i];
-      break;
-    }
-    s[i] = '0';
-  }
+  // Six decimals, halves away from zero as every number text of the program.
+  std::string s = FixedPoint(6, x, TExpansion::Exact);
   while (s.size() >= 2 && s.back() == '0')
     s.pop_back();
   if (s.find('.') == std::string::npos) s += '.';

@@ -107,9 +107,7 @@ void WriteSummaryBlock(TDoc &doc, const TWallInput &in, const TResults &res) {
 
 } // namespace
 
-void CalculateWall(const TParamValues &params, const TWallInput &in, TResults &res, TDoc *doc,
-                   TComputationCache *cache) {
-  (void)params;
+void CalculateWall(const TWallInput &in, TResults &res, TDoc *doc, TComputationCache *cache) {
   TCalcPass pass{res, doc, cache};
   const TGeo geo = BuildGeo(in);
 
@@ -161,7 +159,7 @@ void ComputeAll(const TParamValues &params, TDoc *doc, TResults &results) {
   // The first pass records the same check rows as the report pass; they belong to the bars
   // entered, so the list is emptied again after it, also when the pass fails.
   try {
-    CalculateWall(params, in, results, nullptr, &cache);
+    CalculateWall(in, results, nullptr, &cache);
   } catch (...) {
     results.checks.clear();
     throw;
@@ -177,7 +175,7 @@ void ComputeAll(const TParamValues &params, TDoc *doc, TResults &results) {
   // that condenses their checks is written ahead of them. Without a document the pass records
   // the same results and checks and writes nothing.
   TDoc temp;
-  CalculateWall(params, in, results, doc ? &temp : nullptr, &cache);
+  CalculateWall(in, results, doc ? &temp : nullptr, &cache);
   ThrowOnFloatingPointFault();
 
   results.allOk = true;

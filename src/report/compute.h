@@ -17,5 +17,5 @@ void ComputeAll(const TParamValues &params, TDoc *doc, TResults &results);
 // The main calculation in report order: fills results and records the same check rows with or
 // without a document; writes sections 1-14 into doc when it is not null. The passes of one
 // computation may share a cache of the strip sums (null: computed afresh).
-void CalculateWall(const TParamValues &params, const TWallInput &in, TResults &results, TDoc *doc,
+void CalculateWall(const TWallInput &in, TResults &results, TDoc *doc,
                    TComputationCache *cache = nullptr);

@@ -63,6 +63,15 @@ private slots:
   void FieldsThatCannotServeAreRefused();
   void CancelStopsTheSearch();
   void WindowAppliesTheChosenDesignAsAnEdit();
+  void PricesAndRangesRememberedAcrossStarts();
+  // Every test with settings of its own.
+  void init() {
+    scratch = std::make_unique<QTemporaryDir>();
+    UseScratchSettings(scratch->path());
+  }
+
+private:
+  std::unique_ptr<QTemporaryDir> scratch;
 };
 
 void TOptimizeDialogTest::ListsTheDefaultFreeGeometryAndThePrices() {
@@ -156,8 +165,6 @@ void TOptimizeDialogTest::CancelStopsTheSearch() {
 
 void TOptimizeDialogTest::WindowAppliesTheChosenDesignAsAnEdit() {
   const TSearchResult core = CoreOptimum();
-  QTemporaryDir scratch;
-  UseScratchSettings(scratch.path());
   TFakeDialogs dialogs;
   TMainForm form(dialogs, false);
   form.show();
@@ -183,11 +190,55 @@ void TOptimizeDialogTest::WindowAppliesTheChosenDesignAsAnEdit() {
   // The editors show the design: read back, they give the same values.
   QVERIFY(form.HasUnsavedEdits());
   QCOMPARE(form.Project().Params()[ParB3], core.best.params[ParB3]);
+  // Opened again, the dialog shows that search's designs and the ranges it was started with.
+  bool again = false;
+  QTimer::singleShot(0, [&] {
+    auto *d = dynamic_cast<TOptimizeDialog *>(QApplication::activeModalWidget());
+    QVERIFY(d);
+    again = true;
+    QVERIFY(d->ResultTable->rowCount() >= 2);
+    QCOMPARE(d->ResultTable->item(0, 1)->text(), QString::fromStdString(F2(core.best.eval.cost)));
+    QVERIFY(d->ResultTable->item(0, 4)->toolTip().startsWith("b"));
+    QVERIFY(d->ApplyButton->isEnabled());
+    for (int row = 0; row < d->FreeTable->rowCount(); ++row) {
+      const QString name = d->FreeTable->item(row, TOptimizeDialog::colName)->text();
+      const bool free =
+          d->FreeTable->item(row, TOptimizeDialog::colFree)->checkState() == Qt::Checked;
+      QCOMPARE(free, name.startsWith("b1 ") || name.startsWith("b3 "));
+      if (name.startsWith("b3 "))
+        QCOMPARE(d->FreeTable->item(row, TOptimizeDialog::colStep)->text(), QString("0,25"));
+    }
+    d->reject();
+  });
+  form.OptimizeButton->click();
+  QVERIFY(again);
   // New asks about the applied design like any other edit.
   dialogs.saveChanges = TSaveChangesAnswer::Cancel;
   form.CmdNew();
   QCOMPARE(dialogs.saveChangesQuestions.size(), 1);
   QCOMPARE(form.Project().Params()[ParB1], core.best.params[ParB1]);
+}
+
+void TOptimizeDialogTest::PricesAndRangesRememberedAcrossStarts() {
+  {
+    TOptimizeDialog first(Defaults());
+    first.PriceFields[0]->setText("160");
+    ToeAndHeelOnly(first, {"1", "2", "0,5"}, {"3", "4", "0,5"});
+    QVERIFY(first.Start());
+    first.reject();
+  }
+  TOptimizeDialog next(Defaults());
+  QCOMPARE(next.PriceFields[0]->text(), QString("160"));
+  QCOMPARE(next.PriceFields[1]->text(), QString("1,5"));
+  int ticked = 0;
+  for (int row = 0; row < next.FreeTable->rowCount(); ++row) {
+    if (next.FreeTable->item(row, TOptimizeDialog::colFree)->checkState() != Qt::Checked) continue;
+    ++ticked;
+    const QString name = next.FreeTable->item(row, TOptimizeDialog::colName)->text();
+    QCOMPARE(next.FreeTable->item(row, TOptimizeDialog::colMax)->text(),
+             QString(name.startsWith("b1 ") ? "2" : "4"));
+  }
+  QCOMPARE(ticked, 2);
 }
 
 QTEST_MAIN(TOptimizeDialogTest)

@@ -61,7 +61,7 @@ TEST(ComputationCache, PassFromTheCacheEqualsPassComputedAfresh) {
     first.geo = BuildGeo(in);
     UseEnteredBars(in, first);
     TComputationCache cache;
-    CalculateWall(p, in, first, nullptr, &cache);
+    CalculateWall(in, first, nullptr, &cache);
     const size_t actions = cache.actions.size();
     ASSERT_TRUE(cache.stem && cache.footing);
 
@@ -72,8 +72,8 @@ TEST(ComputationCache, PassFromTheCacheEqualsPassComputedAfresh) {
     chosen.sW = chosen.sF = chosen.sK = 100;
     TResults cached = chosen, fresh = chosen;
     TDoc cachedDoc, freshDoc;
-    CalculateWall(p, in, cached, &cachedDoc, &cache);
-    CalculateWall(p, in, fresh, &freshDoc, nullptr);
+    CalculateWall(in, cached, &cachedDoc, &cache);
+    CalculateWall(in, fresh, &freshDoc, nullptr);
     EXPECT_EQ(Snapshot(cachedDoc, cached), Snapshot(freshDoc, fresh));
     // The bars did make a difference.
     EXPECT_NE(cached.wallSec.d, first.wallSec.d);

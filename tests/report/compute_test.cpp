@@ -148,9 +148,9 @@ TEST(ComputeAll, ThePassWithoutReportRecordsTheRowsOfTheReportPass) {
     TResults silent = done, report = done;
     silent.checks.clear();
     report.checks.clear();
-    CalculateWall(p, in, silent, nullptr);
+    CalculateWall(in, silent, nullptr);
     TDoc doc;
-    CalculateWall(p, in, report, &doc);
+    CalculateWall(in, report, &doc);
     EXPECT_GT(doc.Count(), 100);
     EXPECT_GE(silent.checks.size(), 17u);
     ExpectSameRows(silent.checks, report.checks);
