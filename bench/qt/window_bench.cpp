@@ -1,6 +1,7 @@
 // From one edited value to the repainted window: the stem height typed into its field, the
 // recomputation with its report, the summary and status refreshed, and the window (the input
 // page with the geometry figure in view) painted again.
+#include "../../tests/app/window_parts.h"
 #include "app/main_window.h"
 #include "app/param_editor.h"
 #include "app/shell_dialogs.h"
@@ -36,7 +37,7 @@ void BM_EditToRepaint(benchmark::State &state) {
   // The window is drawn only once the platform reports it exposed.
   QCoreApplication::processEvents();
   form.repaint();
-  QLineEdit *field = form.Editor->NumberField(FindParam("h"));
+  QLineEdit *field = Editor(form)->NumberField(FindParam("h"));
   bool tall = false;
   for (auto _ : state) {
     tall = !tall;

@@ -42,10 +42,10 @@ const THitRect *Nth(const std::vector<THitRect> &hits, const std::string &key, i
 
 void TMainForm::FigureMouseMove(const QPoint &at) {
   const bool over = HitAt(hitRects_, at) >= 0;
-  if (over && InputView->cursor().shape() != Qt::PointingHandCursor)
-    InputView->setCursor(Qt::PointingHandCursor);
-  else if (!over && InputView->testAttribute(Qt::WA_SetCursor))
-    InputView->unsetCursor();
+  if (over && inputView_->cursor().shape() != Qt::PointingHandCursor)
+    inputView_->setCursor(Qt::PointingHandCursor);
+  else if (!over && inputView_->testAttribute(Qt::WA_SetCursor))
+    inputView_->unsetCursor();
 }
 
 void TMainForm::FigureMouseDown(const QPoint &at) {
@@ -56,7 +56,7 @@ void TMainForm::FigureMouseDown(const QPoint &at) {
   // the same value in the new drawing, where it now stands.
   if (!figValid_[0]) {
     const int n = Ordinal(hitRects_, k);
-    InputView->repaint();
+    inputView_->repaint();
     if (const THitRect *moved = Nth(hitRects_, hit.key, n)) hit = *moved;
   }
   double value = 0;
@@ -68,24 +68,24 @@ void TMainForm::FigureMouseDown(const QPoint &at) {
     value = project_.Params()[i];
   }
   editKey_ = hit.key;
-  InPlaceEdit->setText(QString::fromStdString(EditorNumber(value)));
-  const int w = InPlaceEdit->width(), h = InPlaceEdit->height();
+  inPlaceEdit_->setText(QString::fromStdString(EditorNumber(value)));
+  const int w = inPlaceEdit_->width(), h = inPlaceEdit_->height();
   int left = std::max(0, (hit.Left + hit.Right) / 2 - w / 2);
   int top = std::max(0, (hit.Top + hit.Bottom) / 2 - h / 2);
   // Kept inside the view, so a value at its right or bottom edge can still be edited.
-  left = std::min(left, std::max(0, InputView->width() - w));
-  top = std::min(top, std::max(0, InputView->height() - h));
-  InPlaceEdit->move(left + InputView->x(), top + InputView->y());
+  left = std::min(left, std::max(0, inputView_->width() - w));
+  top = std::min(top, std::max(0, inputView_->height() - h));
+  inPlaceEdit_->move(left + inputView_->x(), top + inputView_->y());
   inPlaceOpen_ = true;
-  InPlaceEdit->show();
-  InPlaceEdit->raise();
-  InPlaceEdit->setFocus(Qt::MouseFocusReason);
-  InPlaceEdit->selectAll();
+  inPlaceEdit_->show();
+  inPlaceEdit_->raise();
+  inPlaceEdit_->setFocus(Qt::MouseFocusReason);
+  inPlaceEdit_->selectAll();
 }
 
 void TMainForm::CloseInPlaceField() {
-  if (InPlaceEdit->hasFocus()) InputView->setFocus(Qt::OtherFocusReason);
-  InPlaceEdit->hide();
+  if (inPlaceEdit_->hasFocus()) inputView_->setFocus(Qt::OtherFocusReason);
+  inPlaceEdit_->hide();
 }
 
 void TMainForm::CancelInPlace() {
@@ -98,7 +98,7 @@ void TMainForm::CommitInPlace() {
   if (!inPlaceOpen_) return;
   inPlaceOpen_ = false;
   CloseInPlaceField();
-  const auto typed = ParseEditorNumber(InPlaceEdit->text().toStdString());
+  const auto typed = ParseEditorNumber(inPlaceEdit_->text().toStdString());
   if (!typed) return;
   int target = -1;
   double value = *typed;
@@ -106,7 +106,7 @@ void TMainForm::CommitInPlace() {
     // The heel takes what the width leaves beside the toe and the stem, by the values now in
     // the editors.
     TParamValues params = project_.Params();
-    Editor->ReadEditors(params);
+    editor_->ReadEditors(params);
     value = *typed - params[pnB1] - params[pnTBot];
     if (!(value > 0)) return;
     target = pnB3;
@@ -114,6 +114,6 @@ void TMainForm::CommitInPlace() {
     target = FindParam(editKey_);
     if (target < 0) return;
   }
-  Editor->ShowNumber(target, value);
+  editor_->ShowNumber(target, value);
   Recompute();
 }

@@ -129,9 +129,11 @@ TMainForm::TMainForm(TShellDialogs &dialogs, bool useWebView, QWidget *parent,
   const std::string logo = LogoPng();
   logo_ = QImage::fromData(reinterpret_cast<const uchar *>(logo.data()), int(logo.size()));
   BuildLayout();
-  ReportView = new TReportView(useWebView);
-  Pages->widget(pgReport)->layout()->addWidget(ReportView);
-  Editor->FillEditors(project_.Params());
+  reportView_ = new TReportView(useWebView);
+  reportView_->setObjectName(QStringLiteral("ReportView"));
+  pages_->widget(pgReport)->layout()->addWidget(reportView_);
+  editor_->FillEditors(project_.Params());
+  editor_->FillProjectInfo(project_.Info());
   Recompute();
   setAcceptDrops(true);
   RestoreWindowState();
@@ -164,26 +166,26 @@ void TMainForm::BuildLayout() {
 
   BuildToolbar();
   BuildMenus();
-  StatusText = new QLabel;
+  statusText_ = new QLabel;
   // The status text is cut at the window's edge rather than widening the window.
-  StatusText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  StatusText->setMinimumWidth(0);
-  statusBar()->addWidget(StatusText, 1);
+  statusText_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  statusText_->setMinimumWidth(0);
+  statusBar()->addWidget(statusText_, 1);
 
-  Pages = new QTabWidget;
+  pages_ = new QTabWidget;
   for (const char *caption : PageCaptions) {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    Pages->addTab(page, caption);
+    pages_->addTab(page, caption);
   }
   auto *central = new QWidget;
   auto *layout = new QVBoxLayout(central);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(Toolbar);
-  layout->addWidget(Pages, 1);
+  layout->addWidget(toolbar_);
+  layout->addWidget(pages_, 1);
   setCentralWidget(central);
 
   BuildInputPage();
@@ -191,30 +193,59 @@ void TMainForm::BuildLayout() {
   BuildDiagramPage();
   BuildDrawingPage();
 
-  EditTimer = new QTimer(this);
-  EditTimer->setSingleShot(true);
-  EditTimer->setInterval(450);
-  connect(EditTimer, &QTimer::timeout, this, [this] { Recompute(); });
+  editTimer_ = new QTimer(this);
+  editTimer_->setSingleShot(true);
+  editTimer_->setInterval(450);
+  connect(editTimer_, &QTimer::timeout, this, [this] { Recompute(); });
 
-  connect(Pages, &QTabWidget::currentChanged, this, [this](int page) {
+  connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
     if (page == pgReport) RefreshReport();
   });
+
+  // Object names by which the controls are found (tests, style sheets, accessibility tools).
+  const std::pair<QObject *, const char *> named[] = {{toolbar_, "Toolbar"},
+                                                      {logoView_, "LogoView"},
+                                                      {optimizeButton_, "OptimizeButton"},
+                                                      {pages_, "Pages"},
+                                                      {inputSplitter_, "InputSplitter"},
+                                                      {inputPanel_, "InputPanel"},
+                                                      {editor_, "Editor"},
+                                                      {figurePanel_, "FigurePanel"},
+                                                      {figureTabs_, "FigureTabs"},
+                                                      {inputView_, "InputView"},
+                                                      {errorLabel_, "ErrorLabel"},
+                                                      {hintLabel_, "HintLabel"},
+                                                      {inPlaceEdit_, "InPlaceEdit"},
+                                                      {summaryList_, "SummaryList"},
+                                                      {diagramChoice_, "DiagramChoice"},
+                                                      {diagramView_, "DiagramView"},
+                                                      {drawingView_, "DrawingView"},
+                                                      {scheduleGrid_, "ScheduleGrid"},
+                                                      {statusText_, "StatusText"},
+                                                      {editTimer_, "EditTimer"},
+                                                      {undoAction_, "UndoAction"},
+                                                      {redoAction_, "RedoAction"},
+                                                      {recentMenu_, "RecentMenu"}};
+  for (const auto &[object, name] : named)
+    if (object) object->setObjectName(QString::fromLatin1(name));
+  for (size_t i = 0; i < buttons_.size(); ++i)
+    if (buttons_[i]) buttons_[i]->setObjectName(QStringLiteral("Button%1").arg(i));
 }
 
 void TMainForm::BuildToolbar() {
-  Toolbar = new QWidget;
-  Toolbar->setFixedHeight(ScaleDpi(48));
-  Toolbar->setAutoFillBackground(true);
-  QPalette pal = Toolbar->palette();
+  toolbar_ = new QWidget;
+  toolbar_->setFixedHeight(ScaleDpi(48));
+  toolbar_->setAutoFillBackground(true);
+  QPalette pal = toolbar_->palette();
   pal.setColor(QPalette::Window, Qt::white);
-  Toolbar->setPalette(pal);
-  LogoView = new TLogoView(Toolbar);
-  LogoView->setGeometry(ScaleDpi(6), ScaleDpi(4), ScaleDpi(200), ScaleDpi(40));
-  LogoView->SetLogo(logo_);
+  toolbar_->setPalette(pal);
+  logoView_ = new TLogoView(toolbar_);
+  logoView_->setGeometry(ScaleDpi(6), ScaleDpi(4), ScaleDpi(200), ScaleDpi(40));
+  logoView_->SetLogo(logo_);
   size_t b = 0;
   for (const TCommandDef &def : CommandDefs) {
     if (!def.button) continue;
-    auto *button = new QPushButton(QString::fromUtf8(def.button), Toolbar);
+    auto *button = new QPushButton(QString::fromUtf8(def.button), toolbar_);
     button->setGeometry(ScaleDpi(def.left), ScaleDpi(10), ScaleDpi(112), ScaleDpi(28));
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::NoFocus);
@@ -225,158 +256,162 @@ void TMainForm::BuildToolbar() {
           QKeySequence(QString::fromLatin1(def.shortcuts[0])).toString(QKeySequence::NativeText) +
           ")");
     connect(button, &QPushButton::clicked, this, [this, run = def.run] { run(*this); });
-    Buttons[b++] = button;
+    buttons_[b++] = button;
   }
   // Dimensioning, right of the eight commands.
-  OptimizeButton = new QPushButton(QStringLiteral("Optimiraj..."), Toolbar);
-  OptimizeButton->setGeometry(ScaleDpi(1196), ScaleDpi(10), ScaleDpi(112), ScaleDpi(28));
-  OptimizeButton->setAutoDefault(false);
-  OptimizeButton->setFocusPolicy(Qt::NoFocus);
-  OptimizeButton->setToolTip(
+  optimizeButton_ = new QPushButton(QStringLiteral("Optimiraj..."), toolbar_);
+  optimizeButton_->setGeometry(ScaleDpi(1196), ScaleDpi(10), ScaleDpi(112), ScaleDpi(28));
+  optimizeButton_->setAutoDefault(false);
+  optimizeButton_->setFocusPolicy(Qt::NoFocus);
+  optimizeButton_->setToolTip(
       QStringLiteral("Optimiraj... (") +
       QKeySequence(QStringLiteral("Ctrl+Shift+O")).toString(QKeySequence::NativeText) + ")");
-  connect(OptimizeButton, &QPushButton::clicked, this, [this] { CmdOptimize(); });
+  connect(optimizeButton_, &QPushButton::clicked, this, [this] { CmdOptimize(); });
 }
 
 void TMainForm::BuildInputPage() {
-  QWidget *page = Pages->widget(pgInput);
-  InputSplitter = new QSplitter(Qt::Horizontal);
-  page->layout()->addWidget(InputSplitter);
+  QWidget *page = pages_->widget(pgInput);
+  inputSplitter_ = new QSplitter(Qt::Horizontal);
+  page->layout()->addWidget(inputSplitter_);
 
-  InputPanel = new QScrollArea;
-  InputPanel->setWidgetResizable(false);
-  InputPanel->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  InputPanel->setBackgroundRole(QPalette::Window);
-  Editor = new TParamEditor(
-      updating_, [this] { EditTimer->start(); }, [this] { Recompute(); });
-  Editor->BuildEditors();
+  inputPanel_ = new QScrollArea;
+  inputPanel_->setWidgetResizable(false);
+  inputPanel_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  inputPanel_->setBackgroundRole(QPalette::Window);
+  editor_ = new TParamEditor(
+      updating_, [this] { editTimer_->start(); }, [this] { Recompute(); });
+  editor_->BuildEditors();
+  editor_->SetProjectEdited([this] { Recompute(); });
   for (int i = 0; i < ParamCount; ++i)
-    if (QLineEdit *field = Editor->NumberField(i)) field->installEventFilter(this);
-  InputPanel->setWidget(Editor);
-  InputSplitter->addWidget(InputPanel);
+    if (QLineEdit *field = editor_->NumberField(i)) field->installEventFilter(this);
+  for (int f = 0; f < ProjectFieldCount; ++f)
+    editor_->ProjectField(f)->installEventFilter(this);
+  inputPanel_->setWidget(editor_);
+  inputSplitter_->addWidget(inputPanel_);
 
-  FigurePanel = new QWidget;
-  FigurePanel->setAutoFillBackground(true);
-  QPalette pal = FigurePanel->palette();
+  figurePanel_ = new QWidget;
+  figurePanel_->setAutoFillBackground(true);
+  QPalette pal = figurePanel_->palette();
   pal.setColor(QPalette::Window, Qt::white);
-  FigurePanel->setPalette(pal);
-  auto *layout = new QVBoxLayout(FigurePanel);
+  figurePanel_->setPalette(pal);
+  auto *layout = new QVBoxLayout(figurePanel_);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  FigureTabs = new QTabBar;
-  FigureTabs->addTab(QStringLiteral("Geometrija – klik na plavu kotu za izmjenu"));
-  FigureTabs->addTab(QStringLiteral("Opterećenja – klik na plavu vrijednost za izmjenu"));
-  FigureTabs->setFixedHeight(ScaleDpi(26));
-  FigureTabs->setExpanding(false);
-  layout->addWidget(FigureTabs);
-  InputView = new TFigureView;
-  InputView->OnPaint = [this](TFigureView &view, QPainter &painter) {
-    PaintFigure(view, painter, 0, true, FigureTabs->currentIndex() == 0 ? fgGeometry : fgActions);
+  figureTabs_ = new QTabBar;
+  figureTabs_->addTab(QStringLiteral("Geometrija – klik na plavu kotu za izmjenu"));
+  figureTabs_->addTab(QStringLiteral("Opterećenja – klik na plavu vrijednost za izmjenu"));
+  figureTabs_->setFixedHeight(ScaleDpi(26));
+  figureTabs_->setExpanding(false);
+  layout->addWidget(figureTabs_);
+  inputView_ = new TFigureView;
+  inputView_->OnPaint = [this](TFigureView &view, QPainter &painter) {
+    PaintFigure(view, painter, 0, true, figureTabs_->currentIndex() == 0 ? fgGeometry : fgActions);
   };
-  InputView->setFocusPolicy(Qt::ClickFocus); // a click on the figure ends an open entry
-  InputView->OnMouseMove = [this](TFigureView &, QMouseEvent &e) {
+  inputView_->setFocusPolicy(Qt::ClickFocus); // a click on the figure ends an open entry
+  inputView_->OnMouseMove = [this](TFigureView &, QMouseEvent &e) {
     FigureMouseMove(e.position().toPoint());
   };
-  InputView->OnMouseDown = [this](TFigureView &, QMouseEvent &e) {
+  inputView_->OnMouseDown = [this](TFigureView &, QMouseEvent &e) {
     if (e.button() == Qt::LeftButton) FigureMouseDown(e.position().toPoint());
   };
   // A new size redraws the figure at another scale: the field would no longer sit on its value.
-  InputView->OnResize = [this](TFigureView &) { CancelInPlace(); };
-  layout->addWidget(InputView, 1);
-  ErrorLabel = new QLabel;
-  ErrorLabel->setWordWrap(true);
-  QFont bold = ErrorLabel->font();
+  inputView_->OnResize = [this](TFigureView &) { CancelInPlace(); };
+  layout->addWidget(inputView_, 1);
+  errorLabel_ = new QLabel;
+  errorLabel_->setWordWrap(true);
+  QFont bold = errorLabel_->font();
   bold.setBold(true);
-  ErrorLabel->setFont(bold);
-  QPalette red = ErrorLabel->palette();
+  errorLabel_->setFont(bold);
+  QPalette red = errorLabel_->palette();
   red.setColor(QPalette::WindowText, Qt::red);
-  ErrorLabel->setPalette(red);
-  layout->addWidget(ErrorLabel);
-  HintLabel = new QLabel(
+  errorLabel_->setPalette(red);
+  layout->addWidget(errorLabel_);
+  hintLabel_ = new QLabel(
       QStringLiteral("  Klik na plavi broj otvara polje za upis; Enter potvrđuje, Esc odustaje. "
                      "Crne kote su izračunate."));
-  QPalette grey = HintLabel->palette();
+  QPalette grey = hintLabel_->palette();
   grey.setColor(QPalette::WindowText, grey.color(QPalette::Disabled, QPalette::WindowText));
-  HintLabel->setPalette(grey);
-  layout->addWidget(HintLabel);
-  InPlaceEdit = new TInPlaceEdit(FigurePanel);
-  InPlaceEdit->setFont(bold);
-  InPlaceEdit->OnCommit = [this] { CommitInPlace(); };
-  InPlaceEdit->OnCancel = [this] { CancelInPlace(); };
-  InPlaceEdit->resize(ScaleDpi(80), InPlaceEdit->sizeHint().height());
-  InPlaceEdit->hide();
-  InPlaceEdit->installEventFilter(this);
-  InputSplitter->addWidget(FigurePanel);
-  InputSplitter->setStretchFactor(1, 1);
-  InputSplitter->setSizes({ScaleDpi(470), width() - ScaleDpi(470)});
+  hintLabel_->setPalette(grey);
+  layout->addWidget(hintLabel_);
+  inPlaceEdit_ = new TInPlaceEdit(figurePanel_);
+  inPlaceEdit_->setFont(bold);
+  inPlaceEdit_->OnCommit = [this] { CommitInPlace(); };
+  inPlaceEdit_->OnCancel = [this] { CancelInPlace(); };
+  inPlaceEdit_->resize(ScaleDpi(80), inPlaceEdit_->sizeHint().height());
+  inPlaceEdit_->hide();
+  inPlaceEdit_->installEventFilter(this);
+  inputSplitter_->addWidget(figurePanel_);
+  inputSplitter_->setStretchFactor(1, 1);
+  inputSplitter_->setSizes({ScaleDpi(470), width() - ScaleDpi(470)});
 
-  connect(FigureTabs, &QTabBar::currentChanged, this, [this] {
+  connect(figureTabs_, &QTabBar::currentChanged, this, [this] {
     CancelInPlace();
     figValid_[0] = false;
-    InputView->update();
+    inputView_->update();
   });
 }
 
 void TMainForm::BuildSummaryPage() {
-  SummaryList = new QTableWidget(0, int(SummaryColumns.size()));
+  summaryList_ = new QTableWidget(0, int(SummaryColumns.size()));
   for (size_t c = 0; c < SummaryColumns.size(); ++c) {
-    SummaryList->setHorizontalHeaderItem(int(c), new QTableWidgetItem(SummaryColumns[c].caption));
-    SummaryList->setColumnWidth(int(c), ScaleDpi(SummaryColumns[c].width));
+    summaryList_->setHorizontalHeaderItem(int(c), new QTableWidgetItem(SummaryColumns[c].caption));
+    summaryList_->setColumnWidth(int(c), ScaleDpi(SummaryColumns[c].width));
   }
-  SummaryList->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  SummaryList->verticalHeader()->hide();
-  SummaryList->verticalHeader()->setDefaultSectionSize(ScaleDpi(19));
-  SummaryList->setSelectionBehavior(QAbstractItemView::SelectRows);
-  SummaryList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  SummaryList->setShowGrid(true);
-  SummaryList->setWordWrap(false);
-  Pages->widget(pgSummary)->layout()->addWidget(SummaryList);
+  summaryList_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  summaryList_->verticalHeader()->hide();
+  summaryList_->verticalHeader()->setDefaultSectionSize(ScaleDpi(19));
+  summaryList_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  summaryList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  summaryList_->setShowGrid(true);
+  summaryList_->setWordWrap(false);
+  pages_->widget(pgSummary)->layout()->addWidget(summaryList_);
 }
 
 void TMainForm::BuildDiagramPage() {
-  QWidget *page = Pages->widget(pgDiagrams);
-  DiagramChoice = new QComboBox;
+  QWidget *page = pages_->widget(pgDiagrams);
+  diagramChoice_ = new QComboBox;
   for (const TDiagramChoice &c : DiagramChoices)
-    DiagramChoice->addItem(Q(MarkupToPlain(c.name)));
-  DiagramChoice->setCurrentIndex(InitialDiagramChoice);
-  page->layout()->addWidget(DiagramChoice);
-  DiagramView = new TFigureView;
-  DiagramView->OnPaint = [this](TFigureView &view, QPainter &painter) {
-    const int choice = DiagramChoice->currentIndex();
+    diagramChoice_->addItem(Q(MarkupToPlain(c.name)));
+  diagramChoice_->setCurrentIndex(InitialDiagramChoice);
+  page->layout()->addWidget(diagramChoice_);
+  diagramView_ = new TFigureView;
+  diagramView_->OnPaint = [this](TFigureView &view, QPainter &painter) {
+    const int choice = diagramChoice_->currentIndex();
     if (choice < 0 || choice >= int(DiagramChoices.size())) {
       painter.fillRect(view.rect(), Qt::white);
       return;
     }
     PaintFigure(view, painter, 1, false, DiagramChoices[choice].figure);
   };
-  page->layout()->addWidget(DiagramView);
-  static_cast<QVBoxLayout *>(page->layout())->setStretchFactor(DiagramView, 1);
-  connect(DiagramChoice, &QComboBox::currentIndexChanged, this, [this] {
+  page->layout()->addWidget(diagramView_);
+  static_cast<QVBoxLayout *>(page->layout())->setStretchFactor(diagramView_, 1);
+  connect(diagramChoice_, &QComboBox::currentIndexChanged, this, [this] {
     figValid_[1] = false;
-    DiagramView->update();
+    diagramView_->update();
   });
 }
 
 void TMainForm::BuildDrawingPage() {
-  QWidget *page = Pages->widget(pgDrawing);
-  DrawingView = new TFigureView;
-  DrawingView->OnPaint = [this](TFigureView &view, QPainter &painter) {
+  QWidget *page = pages_->widget(pgDrawing);
+  drawingView_ = new TFigureView;
+  drawingView_->OnPaint = [this](TFigureView &view, QPainter &painter) {
     PaintFigure(view, painter, 2, false, fgReinforcement);
   };
-  page->layout()->addWidget(DrawingView);
-  static_cast<QVBoxLayout *>(page->layout())->setStretchFactor(DrawingView, 1);
-  ScheduleGrid = new QTableWidget(0, int(ScheduleColumns.size()));
+  page->layout()->addWidget(drawingView_);
+  static_cast<QVBoxLayout *>(page->layout())->setStretchFactor(drawingView_, 1);
+  scheduleGrid_ = new QTableWidget(0, int(ScheduleColumns.size()));
   for (size_t c = 0; c < ScheduleColumns.size(); ++c) {
-    ScheduleGrid->setHorizontalHeaderItem(int(c), new QTableWidgetItem(ScheduleColumns[c].caption));
-    ScheduleGrid->setColumnWidth(int(c), ScaleDpi(ScheduleColumns[c].width));
+    scheduleGrid_->setHorizontalHeaderItem(int(c),
+                                           new QTableWidgetItem(ScheduleColumns[c].caption));
+    scheduleGrid_->setColumnWidth(int(c), ScaleDpi(ScheduleColumns[c].width));
   }
-  ScheduleGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-  ScheduleGrid->verticalHeader()->hide();
-  ScheduleGrid->verticalHeader()->setDefaultSectionSize(ScaleDpi(19));
-  ScheduleGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  ScheduleGrid->setWordWrap(false);
-  ScheduleGrid->setFixedHeight(ScaleDpi(230));
-  page->layout()->addWidget(ScheduleGrid);
+  scheduleGrid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  scheduleGrid_->verticalHeader()->hide();
+  scheduleGrid_->verticalHeader()->setDefaultSectionSize(ScaleDpi(19));
+  scheduleGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  scheduleGrid_->setWordWrap(false);
+  scheduleGrid_->setFixedHeight(ScaleDpi(230));
+  page->layout()->addWidget(scheduleGrid_);
 }
 
 void TMainForm::BuildMenus() {
@@ -394,10 +429,10 @@ void TMainForm::BuildMenus() {
     // The shortcuts work wherever the focus is, the in-place field and the editors included.
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, [this, run = def.run] { run(*this); });
-    if (c == UndoCommand) UndoAction = action;
-    if (c == RedoCommand) RedoAction = action;
+    if (c == UndoCommand) undoAction_ = action;
+    if (c == RedoCommand) redoAction_ = action;
     // The recent files follow Open.
-    if (c == 1) RecentMenu = menus[def.menu]->addMenu(QStringLiteral("&Nedavne datoteke"));
+    if (c == 1) recentMenu_ = menus[def.menu]->addMenu(QStringLiteral("&Nedavne datoteke"));
   }
 }
 
@@ -409,8 +444,8 @@ void TMainForm::UpdateTitle() {
     title += "[*]";
   setWindowTitle(title);
   setWindowModified(project_.Modified());
-  if (UndoAction) UndoAction->setEnabled(project_.CanUndo() || EditTimer->isActive());
-  if (RedoAction) RedoAction->setEnabled(project_.CanRedo());
+  if (undoAction_) undoAction_->setEnabled(project_.CanUndo() || editTimer_->isActive());
+  if (redoAction_) redoAction_->setEnabled(project_.CanRedo());
 }
 
 void TMainForm::ShowFault(const std::string &message) {
@@ -432,36 +467,50 @@ bool TMainForm::Guarded(const std::function<void()> &step) {
 }
 
 bool TMainForm::Recompute() {
-  EditTimer->stop();
+  editTimer_->stop();
   TParamValues params = project_.Params();
-  Editor->ReadEditors(params);
-  Editor->UpdateEnabled(params);
+  editor_->ReadEditors(params);
+  editor_->UpdateEnabled(params);
   // The project keeps the results, the report and so every view as they were when the
   // calculation faults.
+  TProjectInfo info = project_.Info();
+  editor_->ReadProjectInfo(info);
   const bool ok = Guarded([&] {
     TWaitCursor wait;
     project_.Commit(params);
+    project_.CommitInfo(info);
   });
   UpdateTitle();
   if (!ok) {
-    StatusText->setText(QStringLiteral("  Proračun nije proveden za trenutačne ulazne podatke; "
-                                       "prikazani su rezultati prethodnog proračuna."));
+    statusText_->setText(QStringLiteral("  Proračun nije proveden za trenutačne ulazne podatke; "
+                                        "prikazani su rezultati prethodnog proračuna."));
     return false;
   }
-  Editor->ShowNumbersAsComputed(project_.Params());
+  editor_->ShowNumbersAsComputed(project_.Params());
+  editor_->FillProjectInfo(project_.Info()); // as the file keeps it
   RefreshViews();
   return true;
 }
 
 void TMainForm::ShowProject() {
-  Editor->FillEditors(project_.Params());
+  editor_->FillEditors(project_.Params());
+  editor_->FillProjectInfo(project_.Info());
   UpdateTitle();
   RefreshViews();
 }
 
+bool TMainForm::EditsPending() const {
+  if (editTimer_->isActive()) return true;
+  TProjectInfo typed = project_.Info();
+  editor_->ReadProjectInfo(typed);
+  for (int f = 0; f < ProjectFieldCount; ++f)
+    if (CleanProjectText(typed[f]) != project_.Info()[f]) return true;
+  return false;
+}
+
 bool TMainForm::HasUnsavedEdits() {
   // Typing not yet recomputed counts as an edit.
-  if (EditTimer->isActive()) Recompute();
+  if (EditsPending()) Recompute();
   UpdateTitle();
   return project_.Modified();
 }
@@ -487,7 +536,8 @@ void TMainForm::CmdNew() {
     TWaitCursor wait;
     project_.New();
   });
-  Editor->FillEditors(project_.Params());
+  editor_->FillEditors(project_.Params());
+  editor_->FillProjectInfo(project_.Info());
   UpdateTitle();
   if (ok) RefreshViews();
 }
@@ -541,13 +591,13 @@ bool TMainForm::SaveTo(const QString &path) {
 
 bool TMainForm::CmdSave() {
   // The set saved is the one the editors show, typed text included.
-  if (EditTimer->isActive()) Recompute();
+  if (EditsPending()) Recompute();
   if (project_.FileName().empty()) return CmdSaveAs();
   return SaveTo(Q(project_.FileName()));
 }
 
 bool TMainForm::CmdSaveAs() {
-  if (EditTimer->isActive()) Recompute();
+  if (EditsPending()) Recompute();
   const QString path = AskProjectPath();
   if (path.isEmpty()) {
     UpdateTitle();
@@ -558,7 +608,7 @@ bool TMainForm::CmdSaveAs() {
 
 void TMainForm::CmdUndo() {
   CommitInPlace();
-  if (EditTimer->isActive()) Recompute();
+  if (EditsPending()) Recompute();
   if (!project_.CanUndo()) return;
   Guarded([&] {
     TWaitCursor wait;
@@ -569,7 +619,7 @@ void TMainForm::CmdUndo() {
 
 void TMainForm::CmdRedo() {
   CancelInPlace();
-  if (EditTimer->isActive()) Recompute();
+  if (EditsPending()) Recompute();
   if (!project_.CanRedo()) return;
   Guarded([&] {
     TWaitCursor wait;
@@ -580,7 +630,7 @@ void TMainForm::CmdRedo() {
 
 void TMainForm::CmdCalculate() {
   Recompute();
-  Pages->setCurrentIndex(pgSummary);
+  pages_->setCurrentIndex(pgSummary);
 }
 
 bool TMainForm::RecomputeForExport() {
@@ -624,7 +674,7 @@ void TMainForm::CmdDxf() {
   if (path.isEmpty()) return;
   if (Guarded([&] {
         TWaitCursor wait;
-        ExportDxf(path.toStdString(), project_.Params(), project_.Results());
+        ExportDxf(path.toStdString(), project_.Params(), project_.Results(), project_.Info());
       }))
     dialogs_.ShowInformation(this, "DXF datoteka je spremljena:\n" + path);
 }
@@ -638,7 +688,7 @@ void TMainForm::CmdIfc() {
         TWaitCursor wait;
         const TExportStamp stamp = stamp_();
         ExportIfc(path.toStdString(), project_.Params(), project_.Results(), stamp.time,
-                  stamp.random);
+                  stamp.random, project_.Info());
       }))
     dialogs_.ShowInformation(this, "IFC datoteka je spremljena:\n" + path);
 }
@@ -675,20 +725,21 @@ void TMainForm::CmdAbout() {
 }
 
 bool TMainForm::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == InputSplitter && event->type() == QEvent::Resize && splitterLeft_ > 0 &&
-      InputSplitter->width() > splitterLeft_ + InputSplitter->handleWidth()) {
+  if (watched == inputSplitter_ && event->type() == QEvent::Resize && splitterLeft_ > 0 &&
+      inputSplitter_->width() > splitterLeft_ + inputSplitter_->handleWidth()) {
     // After the splitter's own handling of this size.
     QTimer::singleShot(0, this, [this, left = splitterLeft_] {
-      InputSplitter->setSizes({left, InputSplitter->width() - left - InputSplitter->handleWidth()});
+      inputSplitter_->setSizes(
+          {left, inputSplitter_->width() - left - inputSplitter_->handleWidth()});
     });
     splitterLeft_ = -1;
-    InputSplitter->removeEventFilter(this);
+    inputSplitter_->removeEventFilter(this);
   }
   if (event->type() == QEvent::ShortcutOverride) {
     // A line edit would take these keys for its own undo of the text typed; held back from it,
     // they reach the window's commands.
     const QKeySequence key(static_cast<QKeyEvent *>(event)->keyCombination());
-    for (const QAction *action : {UndoAction, RedoAction})
+    for (const QAction *action : {undoAction_, redoAction_})
       if (action && action->shortcuts().contains(key)) return true;
   }
   return QMainWindow::eventFilter(watched, event);
@@ -704,7 +755,7 @@ void TMainForm::closeEvent(QCloseEvent *event) {
 }
 
 void TMainForm::resizeEvent(QResizeEvent *event) {
-  if (InPlaceEdit) CancelInPlace();
+  if (inPlaceEdit_) CancelInPlace();
   QMainWindow::resizeEvent(event);
 }
 
@@ -772,17 +823,17 @@ void TMainForm::AddRecentFile(const QString &path) {
 }
 
 void TMainForm::FillRecentMenu() {
-  RecentMenu->clear();
+  recentMenu_->clear();
   const QStringList recent = ProgramSettings()->value("recent/files").toStringList();
   for (int i = 0; i < recent.size(); ++i) {
     const QString path = recent[i];
     QAction *action =
-        RecentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
     action->setToolTip(path);
     action->setStatusTip(path);
     connect(action, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
   }
-  RecentMenu->setEnabled(!recent.isEmpty());
+  recentMenu_->setEnabled(!recent.isEmpty());
 }
 
 void TMainForm::OpenRecentFile(const QString &path) {
@@ -807,9 +858,9 @@ void TMainForm::RestoreWindowState() {
     restoreState(settings->value("window/state").toByteArray());
   // The editor panel's width, set once the splitter has its first real width (eventFilter).
   splitterLeft_ = settings->value("window/splitter", -1).toInt();
-  if (splitterLeft_ > 0) InputSplitter->installEventFilter(this);
+  if (splitterLeft_ > 0) inputSplitter_->installEventFilter(this);
   const int page = settings->value("window/page", int(pgInput)).toInt();
-  if (page >= 0 && page < Pages->count()) Pages->setCurrentIndex(page);
+  if (page >= 0 && page < pages_->count()) pages_->setCurrentIndex(page);
   // A size saved on a larger screen is cut to this one.
   if (const QScreen *screen = QGuiApplication::primaryScreen())
     resize(size().boundedTo(screen->availableGeometry().size()));
@@ -819,6 +870,6 @@ void TMainForm::SaveWindowState() {
   auto settings = ProgramSettings();
   settings->setValue("window/geometry", saveGeometry());
   settings->setValue("window/state", saveState());
-  settings->setValue("window/splitter", InputSplitter->sizes().value(0));
-  settings->setValue("window/page", Pages->currentIndex());
+  settings->setValue("window/splitter", inputSplitter_->sizes().value(0));
+  settings->setValue("window/page", pages_->currentIndex());
 }

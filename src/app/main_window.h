@@ -132,33 +132,6 @@ public:
   bool ReportDirty() const { return reportDirty_; }
   int FigCounter() const { return figCounter_; }
 
-  // Controls, for the editor and for tests.
-  QWidget *Toolbar = nullptr;
-  TLogoView *LogoView = nullptr;
-  std::array<QPushButton *, 8> Buttons{};
-  QPushButton *OptimizeButton = nullptr;
-  QTabWidget *Pages = nullptr;
-  QSplitter *InputSplitter = nullptr;
-  QScrollArea *InputPanel = nullptr;
-  TParamEditor *Editor = nullptr;
-  QWidget *FigurePanel = nullptr;
-  QTabBar *FigureTabs = nullptr;
-  TFigureView *InputView = nullptr;
-  QLabel *ErrorLabel = nullptr;
-  QLabel *HintLabel = nullptr;
-  TInPlaceEdit *InPlaceEdit = nullptr;
-  QTableWidget *SummaryList = nullptr;
-  TReportView *ReportView = nullptr;
-  QComboBox *DiagramChoice = nullptr;
-  TFigureView *DiagramView = nullptr;
-  TFigureView *DrawingView = nullptr;
-  QTableWidget *ScheduleGrid = nullptr;
-  QLabel *StatusText = nullptr;
-  QTimer *EditTimer = nullptr;
-  QAction *UndoAction = nullptr;
-  QAction *RedoAction = nullptr;
-  QMenu *RecentMenu = nullptr;
-
 protected:
   // Undo and redo are the project's, also while a number field has the focus.
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -178,6 +151,8 @@ private:
   void BuildDiagramPage();
   void BuildDrawingPage();
   void UpdateTitle();
+  // Typing not yet committed: a number awaiting its recomputation, a project text not yet left.
+  bool EditsPending() const;
   // After a change of the project that did not come from the editors (undo, open, an applied
   // design): the editors show the project's set, the views its results.
   void ShowProject();
@@ -207,6 +182,34 @@ private:
 
   // Hides the in-place field, handing its focus to the figure view.
   void CloseInPlaceField();
+
+  // The controls; each carries its member name (without the underscore, capitalised) as its
+  // object name, the toolbar buttons "Button0" … "Button7".
+  QWidget *toolbar_ = nullptr;
+  TLogoView *logoView_ = nullptr;
+  std::array<QPushButton *, 8> buttons_{};
+  QPushButton *optimizeButton_ = nullptr;
+  QTabWidget *pages_ = nullptr;
+  QSplitter *inputSplitter_ = nullptr;
+  QScrollArea *inputPanel_ = nullptr;
+  TParamEditor *editor_ = nullptr;
+  QWidget *figurePanel_ = nullptr;
+  QTabBar *figureTabs_ = nullptr;
+  TFigureView *inputView_ = nullptr;
+  QLabel *errorLabel_ = nullptr;
+  QLabel *hintLabel_ = nullptr;
+  TInPlaceEdit *inPlaceEdit_ = nullptr;
+  QTableWidget *summaryList_ = nullptr;
+  TReportView *reportView_ = nullptr;
+  QComboBox *diagramChoice_ = nullptr;
+  TFigureView *diagramView_ = nullptr;
+  TFigureView *drawingView_ = nullptr;
+  QTableWidget *scheduleGrid_ = nullptr;
+  QLabel *statusText_ = nullptr;
+  QTimer *editTimer_ = nullptr;
+  QAction *undoAction_ = nullptr;
+  QAction *redoAction_ = nullptr;
+  QMenu *recentMenu_ = nullptr;
 
   TShellDialogs &dialogs_;
   std::function<TExportStamp()> stamp_;

@@ -15,6 +15,6 @@ void TMainForm::CmdOptimize() {
 }
 
 void TMainForm::ApplyDesign(const TParamValues &params) {
-  Editor->FillEditors(params);
+  editor_->FillEditors(params);
   Recompute();
 }

@@ -5,6 +5,7 @@
 #include "app/markup_label_view.h"
 #include "app/view_texts.h"
 #include "doc/format.h"
+#include "doc/markup.h"
 #include "input/param_applies.h"
 #include "input/pzid_file.h"
 
@@ -90,13 +91,37 @@ void TParamEditor::BuildEditors() {
     w->setGeometry(ScaleDpi(left), ScaleDpi(top), ScaleDpi(width), ScaleDpi(height));
   };
   int y = 6;
-  for (int g = 0; g < int(GroupNames.size()); ++g) {
-    auto *caption = new TMarkupLabelView(GroupNames[g], this);
+  const auto addCaption = [&](const std::string &text) {
+    auto *caption = new TMarkupLabelView(text, this);
     caption->SetBold(true);
     caption->SetColor(GroupCaptionColor);
     place(caption, 6, y, 440, 22);
     captions_.push_back(caption);
     y += 24;
+  };
+  // The project's data: what the documents carry, not the calculation.
+  addCaption("Podaci o projektu");
+  for (int f = 0; f < ProjectFieldCount; ++f) {
+    auto *name = new TMarkupLabelView(EscapeMarkup(ProjectFields[f].label), this);
+    place(name, 14, y, 140, 20);
+    auto *field = new QLineEdit(this);
+    place(field, 156, y - 1, 290, 21);
+    field->setMaxLength(int(ProjectTextLimit));
+    field->setProperty("project", f);
+    const QString tip = QString::fromUtf8(ProjectFields[f].label) + " (" +
+                        QString::fromLatin1(ProjectFields[f].key) +
+                        "): tekst na prvoj stranici proračuna i u zaglavlju nacrta";
+    name->setToolTip(tip);
+    field->setToolTip(tip);
+    connect(field, &QLineEdit::editingFinished, this, [this] {
+      if (!updating_ && projectEdited_) projectEdited_();
+    });
+    texts_[f] = field;
+    y += 24;
+  }
+  y += 6;
+  for (int g = 0; g < int(GroupNames.size()); ++g) {
+    addCaption(GroupNames[g]);
     for (int i = 0; i < ParamCount; ++i) {
       const TParDef &d = ParDefs[i];
       if (d.group != g) continue;
@@ -207,4 +232,18 @@ void TParamEditor::UpdateEnabled(const TParamValues &params) {
     ValueControl(i)->setEnabled(on);
     names_[i]->SetColor(on ? clWindowText : clGrayText);
   }
+}
+
+void TParamEditor::FillProjectInfo(const TProjectInfo &info) {
+  const bool was = updating_;
+  updating_ = true;
+  for (int f = 0; f < ProjectFieldCount; ++f)
+    if (texts_[f] && texts_[f]->text().toStdString() != info[f])
+      texts_[f]->setText(QString::fromStdString(info[f]));
+  updating_ = was;
+}
+
+void TParamEditor::ReadProjectInfo(TProjectInfo &info) const {
+  for (int f = 0; f < ProjectFieldCount; ++f)
+    if (texts_[f]) info[f] = texts_[f]->text().toStdString();
 }

@@ -1,10 +1,11 @@
-// The editor of the 84 parameters on the input page: a caption per group, one row per
-// parameter with its markup label, a number field with its unit or a choice list; rows that do
-// not apply to the current choices are greyed out.
+// The editor of the input page: first the project's data (a text field per field), then the 84
+// parameters: a caption per group, one row per parameter with its markup label, a number field
+// with its unit or a choice list; rows that do not apply to the current choices are greyed out.
 #pragma once
 
 #include "input/param_applies.h"
 #include "input/parameters.h"
+#include "input/project_info.h"
 
 #include <QWidget>
 
@@ -34,6 +35,14 @@ public:
 
   // Creates the group captions and the rows; called once.
   void BuildEditors();
+  // projectEdited runs when a project text field is left or Enter is pressed in it.
+  void SetProjectEdited(std::function<void()> projectEdited) {
+    projectEdited_ = std::move(projectEdited);
+  }
+  // The project's data into its fields, and the fields' texts into info.
+  void FillProjectInfo(const TProjectInfo &info);
+  void ReadProjectInfo(TProjectInfo &info) const;
+  QLineEdit *ProjectField(int field) const { return texts_[field]; }
   // Shows params in the controls (a choice outside its options leaves the list without a
   // selection), then greys out what does not apply.
   void FillEditors(const TParamValues &params);
@@ -62,7 +71,8 @@ private:
   void SetBad(int i, bool bad);
 
   bool &updating_;
-  std::function<void()> typed_, chosen_;
+  std::function<void()> typed_, chosen_, projectEdited_;
+  std::array<QLineEdit *, ProjectFieldCount> texts_{};
   std::vector<TMarkupLabelView *> captions_;
   std::array<TMarkupLabelView *, ParamCount> names_{};
   std::array<TMarkupLabelView *, ParamCount> units_{};

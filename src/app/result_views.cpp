@@ -40,35 +40,35 @@ void FillTable(QTableWidget &table, const std::vector<std::array<std::string, N>
 } // namespace
 
 void TMainForm::RefreshViews() {
-  ErrorLabel->setText(Q(ErrorLabelText(project_.Results())));
+  errorLabel_->setText(Q(ErrorLabelText(project_.Results())));
   InvalidateFigures();
 
-  SummaryList->setUpdatesEnabled(false);
+  summaryList_->setUpdatesEnabled(false);
   const std::vector<TSummaryRow> summary = SummaryRows(project_.Results());
   std::vector<std::array<std::string, 7>> cells;
   cells.reserve(summary.size());
   for (const TSummaryRow &row : summary)
     cells.push_back(row.cells);
-  FillTable(*SummaryList, cells);
+  FillTable(*summaryList_, cells);
   for (size_t r = 0; r < summary.size(); ++r)
     if (summary[r].red)
-      for (int c = 0; c < SummaryList->columnCount(); ++c)
-        SummaryList->item(int(r), c)->setForeground(QColor(Qt::red));
-  SummaryList->setUpdatesEnabled(true);
+      for (int c = 0; c < summaryList_->columnCount(); ++c)
+        summaryList_->item(int(r), c)->setForeground(QColor(Qt::red));
+  summaryList_->setUpdatesEnabled(true);
 
   reportDirty_ = true;
-  if (Pages->currentIndex() == pgReport) RefreshReport();
+  if (pages_->currentIndex() == pgReport) RefreshReport();
 
-  FillTable(*ScheduleGrid, ScheduleGridRows(project_.Params(), project_.Results()));
+  FillTable(*scheduleGrid_, ScheduleGridRows(project_.Params(), project_.Results()));
 
-  StatusText->setText(Q(WindowStatusText(project_.Results())));
+  statusText_->setText(Q(WindowStatusText(project_.Results())));
 }
 
 void TMainForm::InvalidateFigures() {
   figValid_.fill(false);
-  InputView->update();
-  DiagramView->update();
-  DrawingView->update();
+  inputView_->update();
+  diagramView_->update();
+  drawingView_->update();
 }
 
 void TMainForm::PaintFigure(TFigureView &view, QPainter &painter, int slot, bool interactive,
@@ -120,7 +120,7 @@ void TMainForm::RefreshReport() {
     WriteFilesTogether(ReportPageFiles(folder.toStdString(), figCounter_,
                                        ScreenDpi() / 96.0 * ScreenPixelRatio(), project_.Params(),
                                        project_.Results(), project_.Report()));
-    ReportView->LoadPage(folder + "proracun.html");
+    reportView_->LoadPage(folder + "proracun.html");
   });
   // A page that could not be written is built again when the page is next shown.
   if (!ok) reportDirty_ = true;

@@ -23,7 +23,7 @@ TSpacingChoice EvalSpacings(const TSectionData &sec, int dia, const TMaterial &m
                             const TWallInput &input, std::vector<std::string> *rows) {
   TSpacingChoice choice;
   // The bending demand does not depend on the spacing.
-  const TBendResult bend = DesignBending(mat, sec.d, sec.h, sec.M);
+  const TBendResult bend = DesignBending(mat, sec.d, sec.M);
   const double need = std::max(sec.AsFloor, bend.AsNeed);
   for (const int sMm : TrialSpacings) {
     const double s = sMm / 1000.0;

@@ -278,7 +278,7 @@ TSectionData SectionRecord(const TMaterial &mat, double M, double V, double h, i
   s.h = h;
   s.d = h - (dia / 2.0 + cnom) / 1000;
   s.Mqp = Mqp;
-  s.AsFloor = std::max(RhoMin(mat) * s.d * 1e6, DesignBending(mat, s.d, h, M).AsNeed);
+  s.AsFloor = std::max(RhoMin(mat) * s.d * 1e6, DesignBending(mat, s.d, M).AsNeed);
   s.dia = dia;
   return s;
 }
@@ -417,7 +417,7 @@ TStemDesign DesignStem(const TWallInput &input, const TMaterial &mat, TResults &
     row.MG = l.MG;
     row.MQ = l.MQ;
     row.seismic = l.seismic;
-    row.bend = DesignBending(mat, row.d, row.t, row.MEd);
+    row.bend = DesignBending(mat, row.d, row.MEd);
     row.shear = ShearResistance(mat, input.gmc, row.d, As1);
   }
   const TStemRow &base = stem.rows[3];

@@ -19,8 +19,8 @@ double BarArea(int dia, double s) {
   return static_cast<double>(area / s);
 }
 
-TBendResult DesignBending(const TMaterial &mat, double d, double h, double MEd) {
-  (void)h; // the minimum reinforcement refers to d (HRN EN 1992-1-1, (9.1N))
+TBendResult DesignBending(const TMaterial &mat, double d, double MEd) {
+  // The minimum reinforcement refers to d, not to the section depth (HRN EN 1992-1-1, (9.1N)).
   TBendResult r;
   const double M = std::fabs(MEd);
   if (d <= 0) {
@@ -64,7 +64,7 @@ TSectionCheck CheckSection(const TMaterial &mat, const TWallInput &input, double
   c.VEd = VEd;
   c.MEd = MEd;
   c.AsProv = AsProv;
-  c.bend = DesignBending(mat, d, h, MEd);
+  c.bend = DesignBending(mat, d, MEd);
   c.shear = ShearResistance(mat, input.gmc, d, AsProv);
   c.etaB = c.bend.overLimit ? 9.99 : (AsProv > 0 ? c.bend.AsNeed / AsProv : NotEstablished);
   c.etaV = c.shear.VRdc > 0 ? std::fabs(VEd) / c.shear.VRdc : NotEstablished;

@@ -33,8 +33,8 @@ struct TShearResult {
 // Area of bars of diameter dia (mm) at spacing s (m), mm²/m.
 double BarArea(int dia, double s);
 
-// Bending design for the effective depth d and thickness h (m); only |MEd| (kNm/m) is used.
-TBendResult DesignBending(const TMaterial &mat, double d, double h, double MEd);
+// Bending design for the effective depth d (m); only |MEd| (kNm/m) is used.
+TBendResult DesignBending(const TMaterial &mat, double d, double MEd);
 
 // Shear resistance V_Rd,c for effective depth d (m) and tension reinforcement AsProv (mm²/m).
 TShearResult ShearResistance(const TMaterial &mat, double gammaC, double d, double AsProv);

@@ -2,6 +2,7 @@
 #include "cli/cli_options.h"
 
 #include "input/parameters.h"
+#include "input/project_info.h"
 #include "input/pzid_file.h"
 
 #include <filesystem>
@@ -13,7 +14,8 @@ const char *const CliUsage =
     "[--ifc PATH] [--dxf PATH] [--html DIR] [--rtf PATH] [--text]\n"
     "       talvoren-cli --params | --version | --help\n"
     "  Starts from the default wall, reads FILE.pzid, applies each --set (keys as in the\n"
-    "  parameter table, any case; decimal point or comma; a choice takes its option index),\n"
+    "  parameter table, any case; decimal point or comma; a choice takes its option index;\n"
+    "  a project text as written, e.g. --set 'projekt=Obilaznica, zid Z-3'),\n"
     "  computes and writes what is asked.\n"
     "  --ifc writes the IFC2X3 model of wall, footing and bars (only for valid input).\n"
     "  --dxf writes the DXF drawing sheet: geometry, reinforcement drawing and bar schedule\n"
@@ -147,7 +149,14 @@ TCliOptions ParseCliOptions(const std::vector<std::string> &args) {
       noValue();
       o.version = true;
     } else if (name == "--set") {
-      o.sets.push_back(ParseSet(value()));
+      const std::string set = value();
+      // A project text ("projekt=Obilaznica, zid Z-3") is taken as written, commas and all.
+      const size_t eq = set.find('=');
+      const int field = eq == std::string::npos ? -1 : FindProjectField(Trim(set.substr(0, eq)));
+      if (field >= 0)
+        o.texts.emplace_back(field, CleanProjectText(set.substr(eq + 1)));
+      else
+        o.sets.push_back(ParseSet(set));
     } else if (name == "--json") {
       if (haveJson) throw TUsageError{"--json given twice"};
       haveJson = true;

@@ -8,15 +8,16 @@
 #include <vector>
 
 struct TCliOptions {
-  std::string file;                         // the .pzid to read; empty for the defaults
-  std::vector<std::pair<int, double>> sets; // parameter number and value, in the given order
-  std::string json;                         // "-" for standard output; empty for none
-  std::string save;                         // .pzid to write; empty for none
-  std::string ifc;                          // IFC model to write; empty for none
-  std::string html;                         // folder of the report page; empty for none
-  std::string rtf;                          // Word report to write; empty for none
-  std::string dxf;                          // DXF drawing sheet to write; empty for none
-  bool text = false;                        // the report as plain text on standard output
+  std::string file;                               // the .pzid to read; empty for the defaults
+  std::vector<std::pair<int, double>> sets;       // parameter number and value, in the given order
+  std::vector<std::pair<int, std::string>> texts; // project field and its text (cleaned), in order
+  std::string json;                               // "-" for standard output; empty for none
+  std::string save;                               // .pzid to write; empty for none
+  std::string ifc;                                // IFC model to write; empty for none
+  std::string html;                               // folder of the report page; empty for none
+  std::string rtf;                                // Word report to write; empty for none
+  std::string dxf;                                // DXF drawing sheet to write; empty for none
+  bool text = false;                              // the report as plain text on standard output
   bool help = false;
   bool params = false;   // list the parameter table
   bool version = false;  // print the program's version

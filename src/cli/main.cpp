@@ -50,6 +50,7 @@ void Message(const std::string &text) {
 int Run(const TCliOptions &o) {
   TParamValues params;
   LoadDefaults(params);
+  TProjectInfo info;
   TResults results;
   TDoc doc;
   // Read, set, compute, then write what is asked. A fault in reading stops everything; a fault
@@ -62,7 +63,7 @@ int Run(const TCliOptions &o) {
   try {
     // A file without a single parameter line (a report, a wrong file) is not taken for the
     // default wall: nothing is computed or written from it.
-    if (!o.file.empty() && LoadParams(params, o.file) == 0) {
+    if (!o.file.empty() && LoadParams(params, o.file, &info) == 0) {
       results.error = NotAParameterFile(o.file);
       read = false;
     }
@@ -73,16 +74,18 @@ int Run(const TCliOptions &o) {
   if (read) {
     for (const auto &[index, value] : o.sets)
       params[index] = value;
+    for (const auto &[field, text] : o.texts)
+      info[field] = text;
     bool computed = true;
     try {
-      ComputeAll(params, &doc, results);
+      ComputeAll(params, &doc, results, info);
     } catch (const TFault &f) {
       note(f);
       computed = false;
     }
     // The parameter set is saved even when it cannot be computed, as the window's Save does.
     try {
-      if (!o.save.empty()) SaveParams(params, o.save);
+      if (!o.save.empty()) SaveParams(params, o.save, info);
     } catch (const TFault &f) {
       note(f);
     }
@@ -90,14 +93,14 @@ int Run(const TCliOptions &o) {
     try {
       if (!o.ifc.empty() && results.valid) {
         const TExportStamp stamp = UserExportStamp();
-        ExportIfc(o.ifc, params, results, stamp.time, stamp.random);
+        ExportIfc(o.ifc, params, results, stamp.time, stamp.random, info);
       }
     } catch (const TFault &f) {
       note(f);
     }
     // The drawing sheet likewise, as the window's DXF command does.
     try {
-      if (!o.dxf.empty() && results.valid) ExportDxf(o.dxf, params, results);
+      if (!o.dxf.empty() && results.valid) ExportDxf(o.dxf, params, results, info);
     } catch (const TFault &f) {
       note(f);
     }

@@ -46,8 +46,9 @@ int RunOptimize(const TCliOptions &o) {
   const TDesignOptions &d = o.design;
   TParamValues base;
   LoadDefaults(base);
+  TProjectInfo info; // kept for the saved design
   try {
-    if (!o.file.empty() && LoadParams(base, o.file) == 0) {
+    if (!o.file.empty() && LoadParams(base, o.file, &info) == 0) {
       Print(stderr, "talvoren-cli: " + NotAParameterFile(o.file) + "\n");
       return ExitInvalidInput;
     }
@@ -57,6 +58,8 @@ int RunOptimize(const TCliOptions &o) {
   }
   for (const auto &[index, value] : o.sets)
     base[index] = value;
+  for (const auto &[field, text] : o.texts)
+    info[field] = text;
 
   // Default free parameters, then the --vary ranges (in place of a default one or added), less
   // the held ones.
@@ -143,7 +146,7 @@ int RunOptimize(const TCliOptions &o) {
       return status;
     }
     try {
-      SaveParams(r.best.params, o.save);
+      SaveParams(r.best.params, o.save, info);
     } catch (const TFault &f) {
       Print(stderr, "talvoren-cli: " + std::string(f.what()) + "\n");
       return ExitFault;

@@ -4,6 +4,7 @@
 #include "doc/markup.h"
 #include "input/param_applies.h"
 #include "input/parameters.h"
+#include "input/project_info.h"
 #include "input/pzid_file.h"
 
 std::string ParameterList() {
@@ -16,5 +17,9 @@ std::string ParameterList() {
       out += (n ? " | " : "") + std::to_string(n) + " = " + MarkupToPlain(ChoiceText(i, n));
     out += '\t' + RangeText(i) + '\t' + AppliesWhenText(AppliesWhen(i)) + '\n';
   }
+  // The project's texts: no unit, empty by default, any text of one line.
+  for (const TProjectFieldDef &f : ProjectFields)
+    out += std::string(f.key) + '\t' + f.label + "\t\t\t\ttext, up to " +
+           std::to_string(ProjectTextLimit) + " characters\t\n";
   return out;
 }

@@ -275,3 +275,13 @@ std::string MarkupToPlain(std::string_view markup) {
   });
   return out;
 }
+
+std::string EscapeMarkup(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    if (c == '\\' || c == '_' || c == '^' || c == '{' || c == '}' || c == '`') out += '\\';
+    out += c;
+  }
+  return out;
+}

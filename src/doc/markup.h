@@ -55,3 +55,7 @@ std::string Utf8ToAnsi(std::string_view text);
 // The plain UTF-8 text of a markup text: characters of the code page stay as they are, the
 // others are substituted as by WideToAnsi ("≤" gives "<=", "γ" gives "gamma").
 std::string MarkupToPlain(std::string_view markup);
+
+// Text from outside the program (the project's data) as markup that shows it unchanged: every
+// character the parser would read as a command, an index or a prime is escaped by a backslash.
+std::string EscapeMarkup(std::string_view text);

@@ -73,9 +73,18 @@ std::string_view GreekName(char16_t c) {
 std::string DxfText(std::string_view markup) {
   static constexpr char Hex[] = "0123456789ABCDEF";
   std::string out;
-  for (const char16_t c : RunsText(ParseMarkup(markup))) {
+  const std::u16string text = RunsText(ParseMarkup(markup));
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
     if (c < 32) {
       out += ' ';
+    } else if (c == '%' && i + 1 < text.size() && text[i + 1] == '%') {
+      // Two percent signs would start a control code ("%%c" is Ø) and readers differ on the
+      // escape "%%%": the first of them by its code point.
+      out += "\\U+0025";
+    } else if (c == '^') {
+      // A caret with the next character is a control character; with a blank, a caret.
+      out += "^ ";
     } else if (c < 128) {
       out += static_cast<char>(c);
     } else if (c == 0x00D8) {

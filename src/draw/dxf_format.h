@@ -48,7 +48,9 @@ int DxfColor(TColor color);
 // as itself below 128, Ø as "%%c", ° as "%%d", ± as "%%p", another Windows-1250 character as
 // its byte, a Greek letter of the markup's symbols by its name ("beta"), anything else as "\U+"
 // and four upper-case hex digits. A control character (below
-// 32) is written as a blank, so that a text can never break the file's line structure.
+// 32) is written as a blank, so that a text can never break the file's line structure; a
+// percent sign followed by another as "\U+0025" and a caret as "^ ", so that no text turns
+// into a control code.
 std::string DxfText(std::string_view markup);
 
 // The lines of DXF groups: each group is two lines, the code as a plain decimal integer and

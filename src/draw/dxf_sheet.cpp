@@ -2,7 +2,9 @@
 #include "draw/dxf_sheet.h"
 
 #include "calc/materials.h"
+#include "doc/codepage.h"
 #include "doc/format.h"
+#include "doc/markup.h"
 #include "draw/dxf_file.h"
 #include "ifc/export_clock.h"
 #include "ifc/version.h"
@@ -11,6 +13,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -77,18 +81,52 @@ namespace {
 constexpr double Margin = 0.5;     // between the drawing and the frame
 constexpr double BlockWidth = 7.0; // the title block in the frame's lower right corner
 constexpr double BlockRow = 0.45;  // height of one row of the title block
-constexpr int ProjectRows = 3;     // rows kept free for the project's data
 constexpr double BlockText = 0.16; // text height in the title block
 
 std::string TwoDigits(int v) {
   return (v < 10 ? "0" : "") + std::to_string(v);
 }
 
-// The frame around everything drawn, and under it at the right the title block: rows kept
-// free for the project's data, the drawing's title, then scale, date and version.
-void FrameAndTitleBlock(TDxfPainter &p, const TLocalTime &date) {
+// One row of the title block's project data; first for the first row of a field.
+struct TBlockRow {
+  std::string text; // markup
+  bool first = true;
+};
+
+// The project's data as rows of the title block, "Label: text", a text too long for the block
+// wrapped at blanks (a word longer than a row is cut); only the fields given.
+std::vector<TBlockRow> ProjectRows(const TProjectInfo &info) {
+  // Characters a row holds: the text height is the capitals' height, and a character of the
+  // usual sans-serif fonts is up to 0,8 of it wide on average (55 characters).
+  const size_t perRow = static_cast<size_t>((BlockWidth - 0.2) / (BlockText * 0.8));
+  std::vector<TBlockRow> rows;
+  for (int f = 0; f < ProjectFieldCount; ++f) {
+    if (info[f].empty()) continue;
+    const std::u16string text = Utf8ToUtf16(std::string(ProjectFields[f].label) + ": " + info[f]);
+    size_t start = 0;
+    bool first = true;
+    while (start < text.size()) {
+      size_t end = std::min(text.size(), start + perRow);
+      if (end < text.size()) {
+        const size_t blank = text.rfind(u' ', end);
+        if (blank != std::u16string::npos && blank > start) end = blank;
+      }
+      rows.push_back({EscapeMarkup(Utf16ToUtf8(text.substr(start, end - start))), first});
+      first = false;
+      start = end;
+      while (start < text.size() && text[start] == u' ')
+        ++start;
+    }
+  }
+  return rows;
+}
+
+// The frame around everything drawn, and under it at the right the title block: the project's
+// data, the drawing's title, then scale, date and version.
+void FrameAndTitleBlock(TDxfPainter &p, const TLocalTime &date, const TProjectInfo &info) {
+  const std::vector<TBlockRow> project = ProjectRows(info);
   const double left = p.MinX - Margin, right = std::max(p.MaxX + Margin, left + BlockWidth);
-  const double rows = ProjectRows + 2;
+  const int rows = static_cast<int>(project.size()) + 2;
   const double bottom = p.MinY - Margin - rows * BlockRow, top = p.MaxY + Margin;
   p.Layer = "OKVIR";
   p.SetPen(0, lsSolid, 1.0);
@@ -98,8 +136,9 @@ void FrameAndTitleBlock(TDxfPainter &p, const TLocalTime &date) {
          true);
   const double bl = right - BlockWidth, bt = bottom + rows * BlockRow;
   p.Poly({MakePt(bl, bottom), MakePt(right, bottom), MakePt(right, bt), MakePt(bl, bt)}, true);
+  // A rule under the title and between the fields, none inside a wrapped text.
   for (int i = 1; i < rows; ++i)
-    if (i <= 2 || i == rows - ProjectRows)
+    if (i <= 2 || project[rows - i].first)
       p.Line(bl, bottom + i * BlockRow, right, bottom + i * BlockRow);
   // The lowest row in three cells: scale, date, version.
   const double third = BlockWidth / 3;
@@ -115,23 +154,26 @@ void FrameAndTitleBlock(TDxfPainter &p, const TLocalTime &date) {
                BlockText, "OKVIR");
   DxfSheetText(p, "POTPORNI ZID – GEOMETRIJA I NACRT ARMATURE", haLeft, bl + 0.1, ty + BlockRow,
                BlockText, "OKVIR");
+  for (size_t i = 0; i < project.size(); ++i)
+    DxfSheetText(p, project[i].text, haLeft, bl + 0.1, ty + (rows - 1 - double(i)) * BlockRow,
+                 BlockText, "OKVIR");
 }
 
 } // namespace
 
 void DrawDxfSheet(TDxfPainter &p, const TParamValues &params, const TResults &res,
-                  const TLocalTime &date) {
+                  const TLocalTime &date, const TProjectInfo &info) {
   // Both figures stand with their footing base on the sheet's level 0, the reinforcement
   // drawing 4 m beyond the heel end or, when the geometry's dimensions reach further, 1 m
   // beyond them; titles and schedule go under the lower of the two.
   p.OriginX = 0;
   p.OriginY = 0;
   p.Layer = "BETON";
-  DrawFigure(p, 1, params, res, 900, 600, false);
+  DrawFigure(p, fgGeometry, params, res, 900, 600, false);
   const double right = std::max(res.geo.B + 4.0, p.MaxX + 1.0);
   p.OriginX = right;
   p.Layer = "ARMATURA";
-  DrawFigure(p, 7, params, res, 1200, 900, false);
+  DrawFigure(p, fgReinforcement, params, res, 1200, 900, false);
   p.ShiftX = 0;
   p.ShiftY = 0;
   const double titles = p.MinY - 0.6;
@@ -139,7 +181,7 @@ void DrawDxfSheet(TDxfPainter &p, const TParamValues &params, const TResults &re
   DxfSheetText(p, "NACRT ARMATURE", haLeft, right, titles, 0.2);
 
   DrawDxfSchedule(p, params, res, titles - 1.2);
-  FrameAndTitleBlock(p, date);
+  FrameAndTitleBlock(p, date, info);
 }
 
 namespace {
@@ -151,16 +193,17 @@ void RequireValid(const TResults &results) {
 } // namespace
 
 std::string DxfSheetBytes(const TParamValues &params, const TResults &results,
-                          const TLocalTime &date) {
+                          const TLocalTime &date, const TProjectInfo &info) {
   RequireValid(results);
   TDxfPainter painter;
-  DrawDxfSheet(painter, params, results, date);
+  DrawDxfSheet(painter, params, results, date, info);
   return DxfFileText(painter.Entities);
 }
 
-void ExportDxf(const std::string &fileName, const TParamValues &params, const TResults &results) {
+void ExportDxf(const std::string &fileName, const TParamValues &params, const TResults &results,
+               const TProjectInfo &info) {
   RequireValid(results);
   TDxfPainter painter;
-  DrawDxfSheet(painter, params, results, LocalTimeNow());
+  DrawDxfSheet(painter, params, results, LocalTimeNow(), info);
   SaveDxf(painter, fileName);
 }

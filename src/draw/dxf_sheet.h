@@ -7,12 +7,14 @@
 #include "draw/dxf_painter.h"
 #include "ifc/step_writer.h"
 #include "input/parameters.h"
+#include "input/project_info.h"
 
 #include <string>
 
-// Draws the whole sheet into the painter's entities, dated in its title block.
+// Draws the whole sheet into the painter's entities, dated in its title block, which holds the
+// project's data given in info.
 void DrawDxfSheet(TDxfPainter &painter, const TParamValues &params, const TResults &results,
-                  const TLocalTime &date);
+                  const TLocalTime &date, const TProjectInfo &info = {});
 
 // The bar schedule table, its title, totals row and material line, its first rule at level top.
 void DrawDxfSchedule(TDxfPainter &painter, const TParamValues &params, const TResults &results,
@@ -20,7 +22,8 @@ void DrawDxfSchedule(TDxfPainter &painter, const TParamValues &params, const TRe
 
 // The sheet file as bytes. Throws TFault for results of invalid input.
 std::string DxfSheetBytes(const TParamValues &params, const TResults &results,
-                          const TLocalTime &date);
+                          const TLocalTime &date, const TProjectInfo &info = {});
 
 // Writes the sheet file, dated today, through a temporary file beside fileName; throws TFault.
-void ExportDxf(const std::string &fileName, const TParamValues &params, const TResults &results);
+void ExportDxf(const std::string &fileName, const TParamValues &params, const TResults &results,
+               const TProjectInfo &info = {});

@@ -3,6 +3,7 @@
 
 #include "calc/materials.h"
 #include "calc/schedule.h"
+#include "doc/markup.h"
 #include "input/fault.h"
 #include "input/wall_input.h"
 
@@ -25,7 +26,8 @@ std::string Join(const std::vector<std::string> &refs) {
 // Section x is IFC X, section y is IFC Z, the wall runs along IFC Y from 0 to L.
 class TModel {
 public:
-  TModel(TIfcW &w, const TWallInput &in, const TResults &res) : w_(w), in_(in), res_(res) {}
+  TModel(TIfcW &w, const TWallInput &in, const TResults &res, const TProjectInfo &info)
+      : w_(w), in_(in), res_(res), info_(info) {}
 
   void Build() {
     const double L = in_.L;
@@ -52,17 +54,18 @@ public:
     context_ = w_.AddEntity("IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-05," + world_ + "," +
                             north + ")");
     const std::string project =
-        w_.AddEntity("IFCPROJECT(" + w_.NewGuid() + "," + owner_ + ",'Potporni zid',$,$,$,$,(" +
-                     context_ + ")," + units + ")");
+        w_.AddEntity("IFCPROJECT(" + w_.NewGuid() + "," + owner_ + "," +
+                     Name(pfProject, "Potporni zid") + ",$,$," + Name(pfStructure) + "," +
+                     Name(pfRevision) + ",(" + context_ + ")," + units + ")");
     const std::string sitePlace = w_.AddEntity("IFCLOCALPLACEMENT($," + world_ + ")");
-    const std::string site =
-        w_.AddEntity("IFCSITE(" + w_.NewGuid() + "," + owner_ + "," + IfcStr("Gradilište") +
-                     ",$,$," + sitePlace + ",$,$,.ELEMENT.,$,$,$,$,$)");
+    const std::string site = w_.AddEntity("IFCSITE(" + w_.NewGuid() + "," + owner_ + "," +
+                                          Name(pfStructure, "Gradilište") + ",$,$," + sitePlace +
+                                          ",$,$,.ELEMENT.,$,$,$,$,$)");
     const std::string buildingPlace =
         w_.AddEntity("IFCLOCALPLACEMENT(" + sitePlace + "," + world_ + ")");
-    const std::string building =
-        w_.AddEntity("IFCBUILDING(" + w_.NewGuid() + "," + owner_ + ",'Potporni zid',$,$," +
-                     buildingPlace + ",$,$,.ELEMENT.,$,$,$)");
+    const std::string building = w_.AddEntity("IFCBUILDING(" + w_.NewGuid() + "," + owner_ + "," +
+                                              Name(pfWall, "Potporni zid") + ",$,$," +
+                                              buildingPlace + ",$,$,.ELEMENT.,$,$,$)");
     storeyPlace_ = w_.AddEntity("IFCLOCALPLACEMENT(" + buildingPlace + "," + world_ + ")");
     const std::string storey =
         w_.AddEntity("IFCBUILDINGSTOREY(" + w_.NewGuid() + "," + owner_ + ",'Razina 0',$,$," +
@@ -217,9 +220,16 @@ private:
     contained_.push_back(bar);
   }
 
+  // The project's text of a field as a STEP string; without one the stand-in, or $.
+  std::string Name(TProjectField field, const char *standIn = nullptr) const {
+    if (!info_[field].empty()) return IfcStr(EscapeMarkup(info_[field]));
+    return standIn ? IfcStr(standIn) : "$";
+  }
+
   TIfcW &w_;
   const TWallInput &in_;
   const TResults &res_;
+  const TProjectInfo &info_;
   std::string owner_, origin_, world_, context_, storeyPlace_;
   std::string extrOrigin_, extrAxis_, extrRef_, extrDir_, operator_;
   std::vector<std::string> bars_, contained_;
@@ -227,23 +237,24 @@ private:
 
 } // namespace
 
-void BuildIfcModel(TIfcW &writer, const TParamValues &params, const TResults &results) {
+void BuildIfcModel(TIfcW &writer, const TParamValues &params, const TResults &results,
+                   const TProjectInfo &info) {
   if (!results.valid) throw TFault("IFC model: ulazni podaci nisu valjani, model nije zapisan.");
   const TWallInput in = BuildWallInput(params);
-  TModel(writer, in, results).Build();
+  TModel(writer, in, results, info).Build();
 }
 
 std::string IfcModelText(const TParamValues &params, const TResults &results,
-                         const std::string &fileName, const TLocalTime &time,
-                         TRandomSource random) {
+                         const std::string &fileName, const TLocalTime &time, TRandomSource random,
+                         const TProjectInfo &info) {
   TIfcW writer(std::move(random));
-  BuildIfcModel(writer, params, results);
+  BuildIfcModel(writer, params, results, info);
   return writer.FileText(fileName, time);
 }
 
 void ExportIfc(const std::string &path, const TParamValues &params, const TResults &results,
-               const TLocalTime &time, TRandomSource random) {
+               const TLocalTime &time, TRandomSource random, const TProjectInfo &info) {
   TIfcW writer(std::move(random));
-  BuildIfcModel(writer, params, results);
+  BuildIfcModel(writer, params, results, info);
   WriteFile(path, writer, time);
 }

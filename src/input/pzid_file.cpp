@@ -2,6 +2,7 @@
 #include "input/pzid_file.h"
 
 #include "input/file_io.h"
+#include "input/project_info.h"
 
 #include <algorithm>
 #include <charconv>
@@ -46,12 +47,19 @@ bool IncrementDigits(std::string &digits) {
 
 // One line of the file: assignment of a known key to a finite number, else nothing. True when
 // the value was taken.
-bool ReadLine(TParamValues &values, std::string_view line) {
+// A project text is taken as it stands (a comma stays a comma).
+bool ReadLine(TParamValues &values, TProjectInfo *info, std::string_view line) {
   line = Trim(line);
   if (line.empty() || line.front() == ';') return false;
   const size_t eq = line.find('=');
   if (eq == std::string_view::npos) return false;
-  const int index = FindParam(std::string(Trim(line.substr(0, eq))));
+  const std::string key(Trim(line.substr(0, eq)));
+  if (const int field = FindProjectField(key); field >= 0) {
+    if (!info) return false;
+    (*info)[field] = CleanProjectText(Trim(line.substr(eq + 1)));
+    return true;
+  }
+  const int index = FindParam(key);
   if (index < 0) return false;
   std::string value(Trim(line.substr(eq + 1)));
   for (char &c : value)
@@ -219,8 +227,9 @@ std::string TextOfFile(std::string_view bytes) {
   return std::string(bytes);
 }
 
-int ParamsFromText(TParamValues &values, std::string_view bytes) {
+int ParamsFromText(TParamValues &values, std::string_view bytes, TProjectInfo *info) {
   LoadDefaults(values);
+  if (info) *info = TProjectInfo{};
   int taken = 0;
   const std::string decoded = TextOfFile(bytes);
   std::string_view text = decoded;
@@ -230,18 +239,18 @@ int ParamsFromText(TParamValues &values, std::string_view bytes) {
   size_t start = 0;
   for (size_t p = 0; p < text.size(); ++p) {
     if (text[p] != '\r' && text[p] != '\n') continue;
-    taken += ReadLine(values, text.substr(start, p - start));
+    taken += ReadLine(values, info, text.substr(start, p - start));
     if (text[p] == '\r' && p + 1 < text.size() && text[p + 1] == '\n') ++p;
     start = p + 1;
   }
-  if (start < text.size()) taken += ReadLine(values, text.substr(start));
+  if (start < text.size()) taken += ReadLine(values, info, text.substr(start));
   return taken;
 }
 
-int LoadParams(TParamValues &values, const std::string &path) {
+int LoadParams(TParamValues &values, const std::string &path, TProjectInfo *info) {
   // Read before touching the set: a file that cannot be read leaves the user's values as they were.
   const std::string text = ReadWholeFile(path);
-  return ParamsFromText(values, text);
+  return ParamsFromText(values, text, info);
 }
 
 std::string NotAParameterFile(const std::string &path) {
@@ -249,9 +258,19 @@ std::string NotAParameterFile(const std::string &path) {
          "\" nije datoteka ulaznih podataka: ne sadrži nijedan poznati parametar.";
 }
 
-void SaveParams(const TParamValues &values, const std::string &path) {
+std::string ParamFileText(const TParamValues &values, const TProjectInfo &info) {
   std::string text = std::string(CommentLine) + "\r\n";
   for (int i = 0; i < ParamCount; ++i)
     text += std::string(ParDefs[i].key) + '=' + FileNumber(values[i]) + "\r\n";
-  WriteFileAtomically(path, text);
+  // The project's texts follow the numbers (a reader that does not know them skips the lines);
+  // UTF-8, one line each, only those given.
+  for (int f = 0; f < ProjectFieldCount; ++f) {
+    const std::string value = CleanProjectText(info[f]);
+    if (!value.empty()) text += std::string(ProjectFields[f].key) + '=' + value + "\r\n";
+  }
+  return text;
+}
+
+void SaveParams(const TParamValues &values, const std::string &path, const TProjectInfo &info) {
+  WriteFileAtomically(path, ParamFileText(values, info));
 }

@@ -13,6 +13,7 @@
 #include "calc/structural_design.h"
 #include "calc/validation.h"
 #include "doc/format.h"
+#include "doc/markup.h"
 #include "input/fault.h"
 
 #include <algorithm>
@@ -81,8 +82,15 @@ void WriteGeometrySection(TDoc &doc, const TWallInput &in, const TGeo &geo) {
 }
 
 // Title, material paragraph, summary of all checks, conclusion and rule.
-void WriteSummaryBlock(TDoc &doc, const TWallInput &in, const TResults &res) {
+void WriteSummaryBlock(TDoc &doc, const TWallInput &in, const TResults &res,
+                       const TProjectInfo &info) {
   doc.AddTitle("STATIČKI PRORAČUN AB KONZOLNOG POTPORNOG ZIDA");
+  // The project's data under the title, as the engineer entered it; a field left empty leaves
+  // no line.
+  for (int f = 0; f < ProjectFieldCount; ++f)
+    if (!info[f].empty())
+      doc.AddPara(std::string("\\bf ") + ProjectFields[f].label + ":\\bf  " +
+                  EscapeMarkup(info[f]));
   doc.AddPara("Beton " + ConcreteName(in.cls) + ", armatura " + SteelName(in.stl) +
               ", razred izloženosti " + ExposureName(in.exp) + ", c_{nom} = " + F0(in.cnom) +
               " mm. Norme: HRN EN 1990, HRN EN 1991-1-1, HRN EN 1992-1-1, " +
@@ -129,7 +137,8 @@ void CalculateWall(const TWallInput &in, TResults &res, TDoc *doc, TComputationC
   ReinforcementDetailing(pass, in, geo);
 }
 
-void ComputeAll(const TParamValues &params, TDoc *doc, TResults &results) {
+void ComputeAll(const TParamValues &params, TDoc *doc, TResults &results,
+                const TProjectInfo &info) {
   std::feclearexcept(FE_ALL_EXCEPT);
   const TWallInput in = BuildWallInput(params);
   results.checks.clear();
@@ -185,7 +194,7 @@ void ComputeAll(const TParamValues &params, TDoc *doc, TResults &results) {
     results.etaMax = std::max(c.eta, results.etaMax);
   }
   if (doc) {
-    WriteSummaryBlock(*doc, in, results);
+    WriteSummaryBlock(*doc, in, results, info);
     doc->TakeItems(temp);
   }
   results.valid = true;

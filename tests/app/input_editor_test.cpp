@@ -11,6 +11,7 @@
 #include "app/param_editor.h"
 #include "input/pzid_file.h"
 #include "report/compute.h"
+#include "window_parts.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -69,7 +70,7 @@ private slots:
 private:
   // Clears a number field and types text into it key by key.
   void TypeKeys(int param, const QString &text, int delayMs = -1) {
-    QLineEdit *field = form->Editor->NumberField(param);
+    QLineEdit *field = Editor(*form)->NumberField(param);
     field->setFocus();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Backspace);
@@ -77,7 +78,7 @@ private:
   }
   // Recomputations of valid input seen by the summary list, which is refilled by each.
   std::unique_ptr<QSignalSpy> RecomputeSpy() {
-    return std::make_unique<QSignalSpy>(form->SummaryList->model(),
+    return std::make_unique<QSignalSpy>(SummaryList(*form)->model(),
                                         &QAbstractItemModel::rowsInserted);
   }
   // The centre of the first click rectangle of key, in pixels of the input view.
@@ -111,11 +112,17 @@ void TInputEditorTest::cleanup() {
 }
 
 void TInputEditorTest::RowsOfTheElevenGroups() {
-  TParamEditor &ed = *form->Editor;
-  QCOMPARE(int(ed.GroupCaptions().size()), 11);
-  QCOMPARE(ed.GroupCaptions()[4]->Text(), std::string("Gradiva"));
-  QVERIFY(ed.GroupCaptions()[4]->Label.bold);
-  QCOMPARE(ed.GroupCaptions()[4]->Label.color, TColor(0x8B5F1F)); // #1F5F8B
+  TParamEditor &ed = *Editor(*form);
+  // The project's data first, then the eleven groups of parameters.
+  QCOMPARE(int(ed.GroupCaptions().size()), 12);
+  QCOMPARE(ed.GroupCaptions()[0]->Text(), std::string("Podaci o projektu"));
+  QCOMPARE(ed.GroupCaptions()[5]->Text(), std::string("Gradiva"));
+  QVERIFY(ed.GroupCaptions()[5]->Label.bold);
+  QCOMPARE(ed.GroupCaptions()[5]->Label.color, TColor(0x8B5F1F)); // #1F5F8B
+  QCOMPARE(ed.ProjectField(pfProject)->geometry(),
+           QRect(ScaleDpi(156), ScaleDpi(29), ScaleDpi(290), ScaleDpi(21)));
+  QCOMPARE(ed.ProjectField(pfWall)->y(), ScaleDpi(29 + 7 * 24));
+  QCOMPARE(ed.ProjectField(pfWall)->maxLength(), 200);
   int numbers = 0, choices = 0;
   for (int i = 0; i < ParamCount; ++i) {
     QVERIFY(ed.NameLabel(i));
@@ -135,16 +142,17 @@ void TInputEditorTest::RowsOfTheElevenGroups() {
   QCOMPARE(choices, 14);
   QCOMPARE(numbers, 70);
   // Group 10 lists cnom (21) first and phD (82) last; group 4 follows group 3's beta (15).
+  // The parameters start under the project's caption, 8 rows and a gap: 30 + 222 pixels.
   const int row = ScaleDpi(24);
   QCOMPARE(ed.NameLabel(0)->geometry(),
-           QRect(ScaleDpi(14), ScaleDpi(30), ScaleDpi(280), ScaleDpi(20)));
+           QRect(ScaleDpi(14), ScaleDpi(252), ScaleDpi(280), ScaleDpi(20)));
   QCOMPARE(ed.NumberField(0)->geometry(),
-           QRect(ScaleDpi(296), ScaleDpi(29), ScaleDpi(80), ScaleDpi(21)));
+           QRect(ScaleDpi(296), ScaleDpi(251), ScaleDpi(80), ScaleDpi(21)));
   QCOMPARE(ed.UnitLabel(0)->geometry().left(), ScaleDpi(382));
   QVERIFY(ed.NameLabel(82)->y() > ed.NameLabel(21)->y() + 10 * row);
   QVERIFY(ed.NameLabel(16)->y() > ed.NameLabel(15)->y());
-  // 11 captions and 84 rows of 24 pixels, 6 between groups, 6 on top.
-  QCOMPARE(ed.minimumHeight(), ScaleDpi(2352));
+  // 12 captions and 92 rows of 24 pixels, 6 between groups, 6 on top.
+  QCOMPARE(ed.minimumHeight(), ScaleDpi(2574));
 
   // The labels draw their markup through the figures' text renderer: dark glyphs.
   form->show();
@@ -171,11 +179,11 @@ void TInputEditorTest::NumbersShownAndTyped() {
                {"12a", 12, true},   {"", 12, true},      {"1,5,0", 12, true}};
   for (const auto &c : typed) {
     TypeKeys(ParQQ, c.typed);
-    QVERIFY(form->EditTimer->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(!form->EditTimer->isActive(), 2000);
+    QVERIFY(EditTimer(*form)->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!EditTimer(*form)->isActive(), 2000);
     QCOMPARE(form->Project().Params()[ParQQ], c.value);
-    QCOMPARE(form->Editor->NumberField(ParQQ)->palette().color(QPalette::Base) == LightRed, c.bad);
-    QCOMPARE(form->Editor->NumberField(ParQQ)->text(), QString(c.typed)); // the text stays
+    QCOMPARE(Editor(*form)->NumberField(ParQQ)->palette().color(QPalette::Base) == LightRed, c.bad);
+    QCOMPARE(Editor(*form)->NumberField(ParQQ)->text(), QString(c.typed)); // the text stays
   }
   // The calculation ran with the last valid value: the same as 12 typed cleanly.
   TParamValues p;
@@ -202,14 +210,14 @@ void TInputEditorTest::BurstOfKeysRecomputesOnce() {
 
   // Enter computes at once.
   TypeKeys(ParH, "4,4");
-  QTest::keyClick(form->Editor->NumberField(ParH), Qt::Key_Return);
+  QTest::keyClick(Editor(*form)->NumberField(ParH), Qt::Key_Return);
   QCOMPARE(spy->count(), 2);
   QCOMPARE(form->Project().Params()[ParH], 4.4);
-  QVERIFY(!form->EditTimer->isActive());
+  QVERIFY(!EditTimer(*form)->isActive());
 }
 
 void TInputEditorTest::ChoicesRecomputeAtOnceAndGreyOutRows() {
-  TParamEditor &ed = *form->Editor;
+  TParamEditor &ed = *Editor(*form);
   const auto on = [&](const char *key) {
     const int i = FindParam(key);
     const bool enabled = ed.ValueControl(i)->isEnabled();
@@ -231,9 +239,9 @@ void TInputEditorTest::ChoicesRecomputeAtOnceAndGreyOutRows() {
   QCOMPARE(on("etaP"), 1);
 
   choose("drn", 1); // "nedrenirani (cu)": computed at once, no pause
-  QVERIFY(!form->EditTimer->isActive());
+  QVERIFY(!EditTimer(*form)->isActive());
   QCOMPARE(form->Project().Params()[FindParam("drn")], 1.0);
-  QVERIFY2(form->ErrorLabel->text().contains("cu > 0"), qPrintable(form->ErrorLabel->text()));
+  QVERIFY2(ErrorLabel(*form)->text().contains("cu > 0"), qPrintable(ErrorLabel(*form)->text()));
   QCOMPARE(on("phiF"), 0);
   QCOMPARE(on("cF"), 0);
   QCOMPARE(on("cuF"), 1);
@@ -271,19 +279,19 @@ void TInputEditorTest::ClickOnADimensionEditsItInPlace() {
   QVERIFY(b1.x() >= 0);
 
   // The hand over a value, the arrow beside it.
-  QTest::mouseMove(form->InputView, b1);
-  QTRY_COMPARE(form->InputView->cursor().shape(), Qt::PointingHandCursor);
-  QTest::mouseMove(form->InputView, QPoint(2, 2));
-  QTRY_COMPARE(form->InputView->cursor().shape(), Qt::ArrowCursor);
+  QTest::mouseMove(InputView(*form), b1);
+  QTRY_COMPARE(InputView(*form)->cursor().shape(), Qt::PointingHandCursor);
+  QTest::mouseMove(InputView(*form), QPoint(2, 2));
+  QTRY_COMPARE(InputView(*form)->cursor().shape(), Qt::ArrowCursor);
 
-  QTest::mouseClick(form->InputView, Qt::LeftButton, {}, b1);
-  TInPlaceEdit *edit = form->InPlaceEdit;
+  QTest::mouseClick(InputView(*form), Qt::LeftButton, {}, b1);
+  TInPlaceEdit *edit = InPlaceEdit(*form);
   QVERIFY(edit->isVisible() && edit->hasFocus());
   QCOMPARE(edit->text(), QString("1"));
   QCOMPARE(edit->selectedText(), QString("1"));
   QCOMPARE(form->EditKey(), std::string("b1"));
   // Centred on the value (within the rounding of halves).
-  const QPoint centre = edit->geometry().center() - form->InputView->pos();
+  const QPoint centre = edit->geometry().center() - InputView(*form)->pos();
   QVERIFY2(
       (centre - b1).manhattanLength() <= 2,
       qPrintable(QString("%1,%2 / %3,%4").arg(centre.x()).arg(centre.y()).arg(b1.x()).arg(b1.y())));
@@ -292,23 +300,23 @@ void TInputEditorTest::ClickOnADimensionEditsItInPlace() {
   QTest::keyClick(edit, Qt::Key_Return);
   QVERIFY(!edit->isVisible());
   QCOMPARE(form->Project().Params()[ParB1], 1.2);
-  QCOMPARE(form->Editor->NumberField(ParB1)->text(), QString("1,2"));
+  QCOMPARE(Editor(*form)->NumberField(ParB1)->text(), QString("1,2"));
   QCOMPARE(form->Project().Results().geo.B, 1.2 + 0.4 + 2.2);
   QVERIFY(form->Project().Results().etaMax != etaBefore);
   QVERIFY(QString::fromStdString(FigureText(*form, 1, "b1")).contains("1,20"));
   QTRY_VERIFY(form->FigValid()[0]); // redrawn with the new value
 
   // The loads tab: figure 2's values; switching tabs closes an open field without taking it.
-  QTest::mouseClick(form->InputView, Qt::LeftButton, {}, CentreOf("h"));
+  QTest::mouseClick(InputView(*form), Qt::LeftButton, {}, CentreOf("h"));
   QVERIFY(edit->isVisible());
   QTest::keyClicks(edit, "9");
-  form->FigureTabs->setCurrentIndex(1);
+  FigureTabs(*form)->setCurrentIndex(1);
   QVERIFY(!edit->isVisible());
   QCOMPARE(form->Project().Params()[ParH], 4.0);
   QTRY_VERIFY(form->FigValid()[0]);
   const QPoint qQ = CentreOf("qQ");
   QVERIFY(qQ.x() >= 0);
-  QTest::mouseClick(form->InputView, Qt::LeftButton, {}, qQ);
+  QTest::mouseClick(InputView(*form), Qt::LeftButton, {}, qQ);
   QCOMPARE(edit->text(), QString("10"));
   // Resizing the window closes it too.
   form->resize(form->width() - 40, form->height());
@@ -318,55 +326,55 @@ void TInputEditorTest::ClickOnADimensionEditsItInPlace() {
 
 void TInputEditorTest::FootingWidthSetsTheHeel() {
   ShowWindow();
-  TInPlaceEdit *edit = form->InPlaceEdit;
-  QTest::mouseClick(form->InputView, Qt::LeftButton, {}, CentreOf("B"));
+  TInPlaceEdit *edit = InPlaceEdit(*form);
+  QTest::mouseClick(InputView(*form), Qt::LeftButton, {}, CentreOf("B"));
   QVERIFY(edit->isVisible());
   QCOMPARE(edit->text(), QString("3,6"));
   QTest::keyClicks(edit, "4");
   QTest::keyClick(edit, Qt::Key_Enter);
   QCOMPARE(form->Project().Params()[ParB3], 2.6); // 4 - 1 - 0,4
-  QCOMPARE(form->Editor->NumberField(ParB3)->text(), QString("2,6"));
+  QCOMPARE(Editor(*form)->NumberField(ParB3)->text(), QString("2,6"));
   QCOMPARE(form->Project().Results().geo.B, 4.0);
 
   // A width that leaves no heel beside toe and stem changes nothing.
   QTRY_VERIFY(form->FigValid()[0]);
   const auto spy = RecomputeSpy();
-  QTest::mouseClick(form->InputView, Qt::LeftButton, {}, CentreOf("B"));
+  QTest::mouseClick(InputView(*form), Qt::LeftButton, {}, CentreOf("B"));
   QCOMPARE(edit->text(), QString("4"));
   QTest::keyClicks(edit, "1,2");
   QTest::keyClick(edit, Qt::Key_Return);
   QVERIFY(!edit->isVisible());
   QCOMPARE(form->Project().Params()[ParB3], 2.6);
-  QCOMPARE(form->Editor->NumberField(ParB3)->text(), QString("2,6"));
+  QCOMPARE(Editor(*form)->NumberField(ParB3)->text(), QString("2,6"));
   QCOMPARE(spy->count(), 0);
 }
 
 void TInputEditorTest::EscapeCommitsNothingFocusLossCommits() {
   ShowWindow();
-  TInPlaceEdit *edit = form->InPlaceEdit;
+  TInPlaceEdit *edit = InPlaceEdit(*form);
   const auto spy = RecomputeSpy();
-  QTest::mouseClick(form->InputView, Qt::LeftButton, {}, CentreOf("h"));
+  QTest::mouseClick(InputView(*form), Qt::LeftButton, {}, CentreOf("h"));
   QVERIFY(edit->isVisible());
   QTest::keyClicks(edit, "7");
   QTest::keyClick(edit, Qt::Key_Escape);
   QVERIFY(!edit->isVisible());
   // A click elsewhere afterwards takes nothing.
-  QTest::mouseClick(form->Editor->NumberField(ParGc), Qt::LeftButton);
-  QTest::mouseClick(form->InputView, Qt::LeftButton, {}, QPoint(2, 2));
+  QTest::mouseClick(Editor(*form)->NumberField(ParGc), Qt::LeftButton);
+  QTest::mouseClick(InputView(*form), Qt::LeftButton, {}, QPoint(2, 2));
   QCOMPARE(form->Project().Params()[ParH], 4.0);
-  QCOMPARE(form->Editor->NumberField(ParH)->text(), QString("4"));
+  QCOMPARE(Editor(*form)->NumberField(ParH)->text(), QString("4"));
   QCOMPARE(spy->count(), 0);
 
   // Losing the focus to an editor field takes the typed value.
-  QTest::mouseClick(form->InputView, Qt::LeftButton, {}, CentreOf("h"));
+  QTest::mouseClick(InputView(*form), Qt::LeftButton, {}, CentreOf("h"));
   QTest::keyClicks(edit, "5");
-  form->Editor->NumberField(ParGc)->setFocus(Qt::MouseFocusReason);
+  Editor(*form)->NumberField(ParGc)->setFocus(Qt::MouseFocusReason);
   QVERIFY(!edit->isVisible());
   QCOMPARE(form->Project().Params()[ParH], 5.0);
   QCOMPARE(spy->count(), 1);
   // A text that is no number is dropped without a word.
   QTRY_VERIFY(form->FigValid()[0]);
-  QTest::mouseClick(form->InputView, Qt::LeftButton, {}, CentreOf("h"));
+  QTest::mouseClick(InputView(*form), Qt::LeftButton, {}, CentreOf("h"));
   QTest::keyClicks(edit, "5x");
   QTest::keyClick(edit, Qt::Key_Return);
   QCOMPARE(form->Project().Params()[ParH], 5.0);
@@ -382,7 +390,7 @@ void TInputEditorTest::ChoiceOutsideItsOptionsFromAFile() {
     file.write("Talvoren\r\nh = 4\r\ncls = 7\r\n");
   }
   QVERIFY(form->OpenFile(path));
-  QCOMPARE(form->Editor->ChoiceList(ParCls)->currentIndex(), -1);
+  QCOMPARE(Editor(*form)->ChoiceList(ParCls)->currentIndex(), -1);
   QCOMPARE(form->Project().Params()[ParCls], 7.0); // reading the editors keeps it
   // and so does the file saved again.
   dialogs->savePath = dir->filePath("again.pzid");
@@ -391,7 +399,7 @@ void TInputEditorTest::ChoiceOutsideItsOptionsFromAFile() {
   LoadParams(saved, dialogs->savePath.toStdString());
   QCOMPARE(saved[ParCls], 7.0);
   // Choosing a class puts the list right again.
-  form->Editor->ChoiceList(ParCls)->setCurrentIndex(2);
+  Editor(*form)->ChoiceList(ParCls)->setCurrentIndex(2);
   QCOMPARE(form->Project().Params()[ParCls], 2.0);
   QVERIFY(form->Project().Results().valid);
 }

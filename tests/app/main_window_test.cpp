@@ -12,6 +12,7 @@
 #include "doc/format.h"
 #include "input/pzid_file.h"
 #include "report/compute.h"
+#include "window_parts.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -80,7 +81,7 @@ private slots:
 
 private:
   // Types text into a parameter's number field as a user would (the pause timer starts).
-  void Type(int param, const QString &text) { form->Editor->NumberField(param)->setText(text); }
+  void Type(int param, const QString &text) { Editor(*form)->NumberField(param)->setText(text); }
 
   std::unique_ptr<QTemporaryDir> dir;
   std::unique_ptr<TFakeDialogs> dialogs;
@@ -112,22 +113,22 @@ void TMainWindowTest::StartsWithTheDefaultWallComputed() {
   QVERIFY(form->Project().Report().Count() > 0);
 
   // Two blanks, then one of the two conclusions; the bars of Poz 1 with the spacing in cm.
-  const QString status = form->StatusText->text();
+  const QString status = StatusText(*form)->text();
   QVERIFY2(status.startsWith("  SVI DOKAZI ZADOVOLJAVAJU  |  eta_max = ") ||
                status.startsWith("  NEKI DOKAZI NE ZADOVOLJAVAJU  |  eta_max = "),
            qPrintable(status));
   QVERIFY(status.contains("  |  Armatura: Poz1 fi" + QString::number(expected.phS) + "/" +
                           QString::fromStdString(F1(expected.sW / 10)) + ", Poz2 fi"));
-  QVERIFY(form->ErrorLabel->text().isEmpty());
+  QVERIFY(ErrorLabel(*form)->text().isEmpty());
 
   // One summary row per check; the rows not satisfied in red, the others in the normal colour.
-  QCOMPARE(form->SummaryList->rowCount(), int(expected.checks.size()));
+  QCOMPARE(SummaryList(*form)->rowCount(), int(expected.checks.size()));
   int red = 0;
-  for (int r = 0; r < form->SummaryList->rowCount(); ++r) {
+  for (int r = 0; r < SummaryList(*form)->rowCount(); ++r) {
     const bool ok = CheckOk(expected.checks[r].eta);
-    QCOMPARE(form->SummaryList->item(r, 5)->text(), ok ? QString("OK") : QString("NE"));
+    QCOMPARE(SummaryList(*form)->item(r, 5)->text(), ok ? QString("OK") : QString("NE"));
     for (int c = 0; c < 7; ++c) {
-      const QBrush brush = form->SummaryList->item(r, c)->foreground();
+      const QBrush brush = SummaryList(*form)->item(r, c)->foreground();
       QCOMPARE(brush.style() != Qt::NoBrush && brush.color() == QColor(Qt::red), !ok);
     }
     red += ok ? 0 : 1;
@@ -137,17 +138,17 @@ void TMainWindowTest::StartsWithTheDefaultWallComputed() {
   // The schedule's rows, then the three totals.
   const int n = int(expected.sched.size());
   QVERIFY(n > 0);
-  QCOMPARE(form->ScheduleGrid->rowCount(), n + 3);
-  QCOMPARE(form->ScheduleGrid->item(0, 0)->text(), QString::number(expected.sched[0].mark));
-  QCOMPARE(form->ScheduleGrid->item(n, 1)->text(), QString("UKUPNO armatura B500B"));
-  QCOMPARE(form->ScheduleGrid->item(n, 8)->text(), QString::fromStdString(F2(expected.steelMass)));
-  QCOMPARE(form->ScheduleGrid->item(n + 1, 1)->text(), QString("Beton C30/37 [m3]"));
-  QCOMPARE(form->ScheduleGrid->item(n + 1, 8)->text(),
+  QCOMPARE(ScheduleGrid(*form)->rowCount(), n + 3);
+  QCOMPARE(ScheduleGrid(*form)->item(0, 0)->text(), QString::number(expected.sched[0].mark));
+  QCOMPARE(ScheduleGrid(*form)->item(n, 1)->text(), QString("UKUPNO armatura B500B"));
+  QCOMPARE(ScheduleGrid(*form)->item(n, 8)->text(), QString::fromStdString(F2(expected.steelMass)));
+  QCOMPARE(ScheduleGrid(*form)->item(n + 1, 1)->text(), QString("Beton C30/37 [m3]"));
+  QCOMPARE(ScheduleGrid(*form)->item(n + 1, 8)->text(),
            QString::fromStdString(F2(expected.concVol)));
-  QCOMPARE(form->ScheduleGrid->item(n + 2, 1)->text(), QString("Oplata [m2]"));
-  QCOMPARE(form->ScheduleGrid->item(n + 2, 0)->text(), QString());
+  QCOMPARE(ScheduleGrid(*form)->item(n + 2, 1)->text(), QString("Oplata [m2]"));
+  QCOMPARE(ScheduleGrid(*form)->item(n + 2, 0)->text(), QString());
 
-  QCOMPARE(form->Editor->NumberField(ParH)->text(), QString("4"));
+  QCOMPARE(Editor(*form)->NumberField(ParH)->text(), QString("4"));
   QCOMPARE(form->windowTitle(), QString(MainCaption) + "[*]");
   QVERIFY(!form->isWindowModified());
 }
@@ -157,28 +158,28 @@ void TMainWindowTest::LayoutAtTheScreensResolution() {
                                "Ispis u Word", "Izvoz DXF", "Izvoz IFC", "O programu"};
   const int lefts[] = {220, 336, 452, 580, 708, 824, 940, 1068};
   for (int i = 0; i < 8; ++i) {
-    QCOMPARE(form->Buttons[i]->text(), buttons[i]);
-    QCOMPARE(form->Buttons[i]->geometry(),
+    QCOMPARE(ToolbarButton(*form, i)->text(), buttons[i]);
+    QCOMPARE(ToolbarButton(*form, i)->geometry(),
              QRect(ScaleDpi(lefts[i]), ScaleDpi(10), ScaleDpi(112), ScaleDpi(28)));
   }
   const QStringList pages = {"Ulazni podaci i geometrija", "Pregled dokaza", "Proračun",
                              "Dijagrami", "Nacrt i iskaz armature"};
-  QCOMPARE(form->Pages->count(), 5);
+  QCOMPARE(Pages(*form)->count(), 5);
   for (int i = 0; i < 5; ++i)
-    QCOMPARE(form->Pages->tabText(i), pages[i]);
-  QCOMPARE(form->FigureTabs->tabText(0), QString("Geometrija – klik na plavu kotu za izmjenu"));
-  QCOMPARE(form->FigureTabs->tabText(1),
+    QCOMPARE(Pages(*form)->tabText(i), pages[i]);
+  QCOMPARE(FigureTabs(*form)->tabText(0), QString("Geometrija – klik na plavu kotu za izmjenu"));
+  QCOMPARE(FigureTabs(*form)->tabText(1),
            QString("Opterećenja – klik na plavu vrijednost za izmjenu"));
-  QCOMPARE(form->SummaryList->horizontalHeaderItem(4)->text(), QString("eta = Ed/Rd"));
-  QCOMPARE(form->SummaryList->columnWidth(0), ScaleDpi(260));
-  QCOMPARE(form->ScheduleGrid->horizontalHeaderItem(3)->text(), QString("Razmak [cm]"));
-  QCOMPARE(form->ScheduleGrid->height(), ScaleDpi(230));
-  QCOMPARE(form->DiagramChoice->count(), 6);
-  QCOMPARE(form->DiagramChoice->currentText(), QString("Momenti savijanja MEd"));
-  QVERIFY(form->EditTimer->isSingleShot());
-  QCOMPARE(form->EditTimer->interval(), 450);
-  QVERIFY(!form->EditTimer->isActive());
-  QVERIFY(form->InPlaceEdit->isHidden());
+  QCOMPARE(SummaryList(*form)->horizontalHeaderItem(4)->text(), QString("eta = Ed/Rd"));
+  QCOMPARE(SummaryList(*form)->columnWidth(0), ScaleDpi(260));
+  QCOMPARE(ScheduleGrid(*form)->horizontalHeaderItem(3)->text(), QString("Razmak [cm]"));
+  QCOMPARE(ScheduleGrid(*form)->height(), ScaleDpi(230));
+  QCOMPARE(DiagramChoice(*form)->count(), 6);
+  QCOMPARE(DiagramChoice(*form)->currentText(), QString("Momenti savijanja MEd"));
+  QVERIFY(EditTimer(*form)->isSingleShot());
+  QCOMPARE(EditTimer(*form)->interval(), 450);
+  QVERIFY(!EditTimer(*form)->isActive());
+  QVERIFY(InPlaceEdit(*form)->isHidden());
 }
 
 void TMainWindowTest::InvalidInputShowsTheValidationText() {
@@ -186,35 +187,35 @@ void TMainWindowTest::InvalidInputShowsTheValidationText() {
   QVERIFY(form->Recompute());
   const QString error = "Nagib terena mora biti 0 <= beta <= fi'k zasipa.";
   QVERIFY(!form->Project().Results().valid);
-  QCOMPARE(form->ErrorLabel->text(), "  " + error);
-  QCOMPARE(form->StatusText->text(), QString("  Neispravni ulazni podaci."));
-  QCOMPARE(form->SummaryList->rowCount(), 0);
-  QCOMPARE(form->ScheduleGrid->rowCount(), 0);
+  QCOMPARE(ErrorLabel(*form)->text(), "  " + error);
+  QCOMPARE(StatusText(*form)->text(), QString("  Neispravni ulazni podaci."));
+  QCOMPARE(SummaryList(*form)->rowCount(), 0);
+  QCOMPARE(ScheduleGrid(*form)->rowCount(), 0);
 
   // The report page: the error page with the text escaped, shown as text.
-  form->Pages->setCurrentIndex(pgReport);
+  Pages(*form)->setCurrentIndex(pgReport);
   const QString page = ReadText(form->TempFolder() + "proracun.html");
   QCOMPARE(page, QString("<!DOCTYPE html>\r\n<html><head><meta charset=\"windows-1250\">"
                          "<title>Talvoren</title></head><body style=\"font-family:Arial\">"
                          "<p style=\"color:#b2342b\">"
                          "<b>Prora&#269;un nije proveden:</b> Nagib terena mora biti 0 &lt;= "
                          "beta &lt;= fi'k zasipa.</p></body></html>\r\n"));
-  QCOMPARE(form->ReportView->TextView()->toPlainText().trimmed(),
+  QCOMPARE(ReportView(*form)->TextView()->toPlainText().trimmed(),
            "Proračun nije proveden: " + error);
 
   // Back to a valid wall: everything is filled again.
   Type(ParBeta, "0");
   QVERIFY(form->Recompute());
   QVERIFY(form->Project().Results().valid);
-  QVERIFY(form->ErrorLabel->text().isEmpty());
-  QVERIFY(form->SummaryList->rowCount() > 0);
-  QVERIFY(form->ReportView->TextView()->toPlainText().contains(
+  QVERIFY(ErrorLabel(*form)->text().isEmpty());
+  QVERIFY(SummaryList(*form)->rowCount() > 0);
+  QVERIFY(ReportView(*form)->TextView()->toPlainText().contains(
       "STATIČKI PRORAČUN AB KONZOLNOG POTPORNOG ZIDA"));
 }
 
 void TMainWindowTest::TypingRecomputesOncePausedAndSaveTakesTheTypedText() {
   Type(ParH, "4,1");
-  QVERIFY(form->EditTimer->isActive());
+  QVERIFY(EditTimer(*form)->isActive());
   QTest::qWait(300);
   Type(ParH, "4,2"); // restarts the pause
   QTest::qWait(300);
@@ -222,7 +223,7 @@ void TMainWindowTest::TypingRecomputesOncePausedAndSaveTakesTheTypedText() {
   QCOMPARE(form->Project().Params()[ParH], 4.0);
   QTRY_COMPARE_WITH_TIMEOUT(form->Project().Params()[ParH], 4.2, 2000);
   QCOMPARE(form->Project().Results().geo.H, 4.2 + 0.5);
-  QVERIFY(!form->EditTimer->isActive());
+  QVERIFY(!EditTimer(*form)->isActive());
 
   // A value typed just before Save is in the file, though not yet computed.
   const QString path = dir->filePath("typed.pzid");
@@ -241,12 +242,12 @@ void TMainWindowTest::TextThatIsNoNumberKeepsTheLastValue() {
   Type(ParH, "12a");
   QVERIFY(form->Recompute());
   QCOMPARE(form->Project().Params()[ParH], 4.0);
-  QCOMPARE(form->Editor->NumberField(ParH)->palette().color(QPalette::Base),
+  QCOMPARE(Editor(*form)->NumberField(ParH)->palette().color(QPalette::Base),
            QColor(0xFF, 0xC0, 0xC0));
   Type(ParH, " 5 ");
   QVERIFY(form->Recompute());
   QCOMPARE(form->Project().Params()[ParH], 5.0);
-  QVERIFY(form->Editor->NumberField(ParH)->palette().color(QPalette::Base) !=
+  QVERIFY(Editor(*form)->NumberField(ParH)->palette().color(QPalette::Base) !=
           QColor(0xFF, 0xC0, 0xC0));
 }
 
@@ -268,7 +269,7 @@ void TMainWindowTest::NewSaveOpenRoundTrip() {
   form->CmdNew();
   QVERIFY(dialogs->saveChangesQuestions.isEmpty());
   QCOMPARE(form->Project().Params()[ParH], 4.0);
-  QCOMPARE(form->Editor->NumberField(ParH)->text(), QString("4"));
+  QCOMPARE(Editor(*form)->NumberField(ParH)->text(), QString("4"));
   QVERIFY(form->Project().FileName().empty());
   QCOMPARE(form->Project().Results().geo.H, 4.5);
   dialogs->savePath.clear();
@@ -282,7 +283,7 @@ void TMainWindowTest::NewSaveOpenRoundTrip() {
            QString("Talvoren – ulazni podaci (*.pzid);;Sve datoteke (*)"));
   QCOMPARE(dialogs->openSpecs.back().defaultSuffix, QString("pzid"));
   QCOMPARE(form->Project().Params()[ParH], 4.5);
-  QCOMPARE(form->Editor->NumberField(ParH)->text(), QString("4,5"));
+  QCOMPARE(Editor(*form)->NumberField(ParH)->text(), QString("4,5"));
   QCOMPARE(form->Project().Results().geo.H, 5.0);
   QCOMPARE(QString::fromStdString(form->Project().FileName()), path);
   QVERIFY(!form->HasUnsavedEdits());
@@ -313,7 +314,7 @@ void TMainWindowTest::FileThatCannotBeReadOrWrittenKeepsTheState() {
   QVERIFY(dialogs->errors[0].contains("missing.pzid"));
   QVERIFY(form->Project().Params() == before);
   QVERIFY(form->Project().FileName().empty());
-  QCOMPARE(form->Editor->NumberField(ParH)->text(), QString("4,5"));
+  QCOMPARE(Editor(*form)->NumberField(ParH)->text(), QString("4,5"));
 
   dialogs->savePath = dir->filePath("no/such/folder/zid.pzid");
   QVERIFY(!form->CmdSave());
@@ -367,7 +368,7 @@ void TMainWindowTest::FileThatCannotBeReadOrWrittenKeepsTheState() {
 
 void TMainWindowTest::FaultKeepsThePreviousResults() {
   const TResults before = form->Project().Results();
-  const int rows = form->SummaryList->rowCount();
+  const int rows = SummaryList(*form)->rowCount();
   const int counter = form->FigCounter();
   Type(ParGc, "1e308"); // the self-weight overflows
   QVERIFY(!form->Recompute());
@@ -378,9 +379,9 @@ void TMainWindowTest::FaultKeepsThePreviousResults() {
   QVERIFY(form->Project().Results().valid);
   QCOMPARE(form->Project().Results().etaMax, before.etaMax);
   QCOMPARE(form->Project().Results().checks.size(), before.checks.size());
-  QCOMPARE(form->SummaryList->rowCount(), rows);
+  QCOMPARE(SummaryList(*form)->rowCount(), rows);
   QCOMPARE(form->FigCounter(), counter);
-  QVERIFY(form->StatusText->text().startsWith("  Proračun nije proveden"));
+  QVERIFY(StatusText(*form)->text().startsWith("  Proračun nije proveden"));
   // Exports stop at the fault without a dialog.
   form->CmdIfc();
   QVERIFY(dialogs->saveSpecs.empty());
@@ -388,8 +389,8 @@ void TMainWindowTest::FaultKeepsThePreviousResults() {
 
   Type(ParGc, "25");
   QVERIFY(form->Recompute());
-  QVERIFY(form->StatusText->text().startsWith("  SVI") ||
-          form->StatusText->text().startsWith("  NEKI"));
+  QVERIFY(StatusText(*form)->text().startsWith("  SVI") ||
+          StatusText(*form)->text().startsWith("  NEKI"));
 }
 
 void TMainWindowTest::ExportsProposeTheirNames() {
@@ -423,7 +424,7 @@ void TMainWindowTest::ExportsWriteTheirFiles() {
   // Through the toolbar's buttons. DXF: the drawing sheet, then the message with the path.
   const QString dxf = dir->filePath("zid.dxf");
   dialogs->savePath = dxf;
-  form->Buttons[5]->click();
+  ToolbarButton(*form, 5)->click();
   QCOMPARE(dialogs->informations.last(), "DXF datoteka je spremljena:\n" + dxf);
   const QString dxfText = ReadText(dxf);
   QVERIFY(dxfText.startsWith("0\r\nSECTION\r\n2\r\nHEADER\r\n"));
@@ -432,7 +433,7 @@ void TMainWindowTest::ExportsWriteTheirFiles() {
   // IFC: the model.
   const QString ifc = dir->filePath("zid.ifc");
   dialogs->savePath = ifc;
-  form->Buttons[6]->click();
+  ToolbarButton(*form, 6)->click();
   QCOMPARE(dialogs->informations.last(), "IFC datoteka je spremljena:\n" + ifc);
   const QString ifcText = ReadText(ifc);
   QVERIFY(ifcText.startsWith("ISO-10303-21;"));
@@ -442,7 +443,7 @@ void TMainWindowTest::ExportsWriteTheirFiles() {
   const QString rtf = dir->filePath("zid.rtf");
   dialogs->savePath = rtf;
   dialogs->yes = false;
-  form->Buttons[4]->click();
+  ToolbarButton(*form, 4)->click();
   QCOMPARE(dialogs->questions.last(),
            "Izvještaj je spremljen u datoteku:\n" + rtf + "\n\nOtvoriti ga u Wordu?");
   QVERIFY(dialogs->opened.isEmpty());
@@ -453,14 +454,14 @@ void TMainWindowTest::ExportsWriteTheirFiles() {
   QVERIFY(rtfText.contains("STATI\\u268?KI PRORA\\u268?UN"));
   QVERIFY(rtfText.contains("\r\n") && !rtfText.contains(QRegularExpression("[^\r]\n")));
   dialogs->yes = true;
-  form->Buttons[4]->click();
+  ToolbarButton(*form, 4)->click();
   QCOMPARE(dialogs->opened, QStringList{rtf});
   QVERIFY(dialogs->errors.isEmpty());
 
   // An export that cannot be written keeps the file that was there.
   QFile::setPermissions(dir->path(), QFile::ReadOwner | QFile::ExeOwner);
   dialogs->savePath = dxf;
-  form->Buttons[5]->click();
+  ToolbarButton(*form, 5)->click();
   QFile::setPermissions(dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   QCOMPARE(dialogs->errors.size(), 1);
   QVERIFY(dialogs->errors[0].contains(dxf));
@@ -478,7 +479,7 @@ void TMainWindowTest::ExportsRefuseInvalidInput() {
   QVERIFY(dialogs->saveSpecs.empty());
   // The recomputation before the export did happen.
   QVERIFY(!form->Project().Results().valid);
-  QCOMPARE(form->StatusText->text(), QString("  Neispravni ulazni podaci."));
+  QCOMPARE(StatusText(*form)->text(), QString("  Neispravni ulazni podaci."));
 }
 
 void TMainWindowTest::UnsavedEditsAreAskedFor() {
@@ -488,7 +489,7 @@ void TMainWindowTest::UnsavedEditsAreAskedFor() {
   dialogs->saveChanges = TSaveChangesAnswer::Cancel;
   form->CmdNew();
   QCOMPARE(dialogs->saveChangesQuestions.size(), 1);
-  QCOMPARE(form->Editor->NumberField(ParH)->text(), QString("5"));
+  QCOMPARE(Editor(*form)->NumberField(ParH)->text(), QString("5"));
   QCOMPARE(form->Project().Params()[ParH], 5.0);
   dialogs->openPath = dir->filePath("other.pzid");
   form->CmdOpen();
@@ -532,7 +533,7 @@ void TMainWindowTest::ReportIsBuiltWhenShown() {
   QFile stale(folder + "fig_0_1.bmp");
   QVERIFY(stale.open(QIODevice::WriteOnly));
   stale.close();
-  form->Pages->setCurrentIndex(pgReport);
+  Pages(*form)->setCurrentIndex(pgReport);
   QVERIFY2(dialogs->errors.isEmpty(), qPrintable(dialogs->errors.join('\n')));
   QVERIFY(!form->ReportDirty());
   QCOMPARE(form->FigCounter(), 1);
@@ -540,14 +541,14 @@ void TMainWindowTest::ReportIsBuiltWhenShown() {
   const QString page = ReadText(folder + "proracun.html");
   QVERIFY(page.contains("STATI&#268;KI PRORA&#268;UN AB KONZOLNOG POTPORNOG ZIDA"));
   QVERIFY(page.endsWith("</html>\r\n"));
-  QCOMPARE(form->ReportView->PageUrl(), QUrl::fromLocalFile(folder + "proracun.html"));
-  QVERIFY(form->ReportView->TextView()->toPlainText().contains("PREGLED DOKAZA NOSIVOSTI"));
+  QCOMPARE(ReportView(*form)->PageUrl(), QUrl::fromLocalFile(folder + "proracun.html"));
+  QVERIFY(ReportView(*form)->TextView()->toPlainText().contains("PREGLED DOKAZA NOSIVOSTI"));
 
   // Shown again without a recomputation: not rebuilt. Recomputed while shown: rebuilt at once.
-  form->Pages->setCurrentIndex(pgSummary);
+  Pages(*form)->setCurrentIndex(pgSummary);
   QVERIFY2(dialogs->errors.isEmpty(), qPrintable(dialogs->errors.join('\n')));
   QCOMPARE(form->FigCounter(), 1);
-  form->Pages->setCurrentIndex(pgReport);
+  Pages(*form)->setCurrentIndex(pgReport);
   QVERIFY2(dialogs->errors.isEmpty(), qPrintable(dialogs->errors.join('\n')));
   QCOMPARE(form->FigCounter(), 1);
   QVERIFY(form->Recompute());
@@ -557,11 +558,11 @@ void TMainWindowTest::ReportIsBuiltWhenShown() {
   // there leaves the report stale until it shows again.
   form->CmdCalculate();
   QCOMPARE(form->FigCounter(), 3);
-  QCOMPARE(form->Pages->currentIndex(), int(pgSummary));
+  QCOMPARE(Pages(*form)->currentIndex(), int(pgSummary));
   QVERIFY(form->Recompute());
   QVERIFY(form->ReportDirty());
   QCOMPARE(form->FigCounter(), 3);
-  form->Pages->setCurrentIndex(pgReport);
+  Pages(*form)->setCurrentIndex(pgReport);
   QCOMPARE(form->FigCounter(), 4);
 
   // A folder removed while the program runs is replaced by a new private one.
@@ -598,14 +599,14 @@ void TMainWindowTest::ShortcutsAndAbout() {
     QCOMPARE(action->shortcut(), QKeySequence(key));
   }
   QCOMPARE(MenuAction(*form, "Uredi", "Ponovi")->shortcuts().value(1), QKeySequence("Ctrl+Y"));
-  QCOMPARE(form->Buttons[2]->toolTip(), QString("Spremi... (Ctrl+S)"));
+  QCOMPARE(ToolbarButton(*form, 2)->toolTip(), QString("Spremi... (Ctrl+S)"));
 
   form->show();
   QVERIFY(QTest::qWaitForWindowActive(form.get()));
   QTest::keyClick(form->windowHandle(), Qt::Key_S, Qt::ControlModifier);
   QTRY_COMPARE(dialogs->saveSpecs.size(), size_t(1));
   QTest::keyClick(form->windowHandle(), Qt::Key_F9);
-  QTRY_COMPARE(form->Pages->currentIndex(), int(pgSummary));
+  QTRY_COMPARE(Pages(*form)->currentIndex(), int(pgSummary));
   // The exports by their keys: each asks for its file.
   QTest::keyClick(form->windowHandle(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
   QTRY_COMPARE(dialogs->saveSpecs.back().defaultSuffix, QString("dxf"));
@@ -649,7 +650,7 @@ void TMainWindowTest::FigureViewsDrawFromTheirCaches() {
   QVERIFY(QTest::qWaitForWindowExposed(form.get()));
   // The input figure: the geometry with its clickable values inside the view.
   QTRY_VERIFY(form->FigValid()[0]);
-  const QSize view = form->InputView->size();
+  const QSize view = InputView(*form)->size();
   QCOMPARE(form->FigCache()[0].size(), view);
   QVERIFY(Drawn(form->FigCache()[0]));
   QVERIFY(HasKey(form->HitRects(), "b1") && HasKey(form->HitRects(), "h"));
@@ -660,24 +661,24 @@ void TMainWindowTest::FigureViewsDrawFromTheirCaches() {
 
   // Painted again without a change: the cached picture, not a new one.
   const qint64 picture = form->FigCache()[0].cacheKey();
-  form->InputView->repaint();
+  InputView(*form)->repaint();
   QCOMPARE(form->FigCache()[0].cacheKey(), picture);
 
   // The loads tab: figure 2 with its own values.
-  form->FigureTabs->setCurrentIndex(1);
+  FigureTabs(*form)->setCurrentIndex(1);
   QVERIFY(!form->FigValid()[0]);
   QTRY_VERIFY(form->FigValid()[0]);
   QVERIFY(HasKey(form->HitRects(), "qQ") && !HasKey(form->HitRects(), "b1"));
 
   // The diagram and the drawing are drawn when their pages show.
-  form->Pages->setCurrentIndex(pgDiagrams);
+  Pages(*form)->setCurrentIndex(pgDiagrams);
   QTRY_VERIFY(form->FigValid()[1]);
   QVERIFY(Drawn(form->FigCache()[1]));
-  form->Pages->setCurrentIndex(pgDrawing);
+  Pages(*form)->setCurrentIndex(pgDrawing);
   QTRY_VERIFY(form->FigValid()[2]);
   QVERIFY(Drawn(form->FigCache()[2]));
   // Another diagram: only its slot is redrawn.
-  form->DiagramChoice->setCurrentIndex(0);
+  DiagramChoice(*form)->setCurrentIndex(0);
   QVERIFY(!form->FigValid()[1] && form->FigValid()[2]);
 
   // Invalid input: the drawing (and every other figure) shows the validation text in place of
@@ -687,7 +688,7 @@ void TMainWindowTest::FigureViewsDrawFromTheirCaches() {
   QVERIFY(!form->FigValid()[0] && !form->FigValid()[1] && !form->FigValid()[2]);
   QTRY_VERIFY(form->FigValid()[2]);
   QVERIFY(Drawn(form->FigCache()[2]));
-  form->Pages->setCurrentIndex(pgInput);
+  Pages(*form)->setCurrentIndex(pgInput);
   QTRY_VERIFY(form->FigValid()[0]);
   QVERIFY(Drawn(form->FigCache()[0]));
 }
@@ -699,7 +700,7 @@ void TMainWindowTest::ReportBitmapsAreNamedPerBuild() {
       figures.push_back(form->Project().Report().Item(i).figure);
   QVERIFY(figures.size() >= 3);
   const QString folder = form->TempFolder();
-  form->Pages->setCurrentIndex(pgReport);
+  Pages(*form)->setCurrentIndex(pgReport);
   const QString page = ReadText(folder + "proracun.html");
   for (int f : figures) {
     QVERIFY(QFile::exists(folder + QString("fig_1_%1.bmp").arg(f)));

@@ -7,6 +7,7 @@
 #include "app/param_editor.h"
 #include "design/optimizer.h"
 #include "doc/format.h"
+#include "window_parts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -169,7 +170,7 @@ void TOptimizeDialogTest::WindowAppliesTheChosenDesignAsAnEdit() {
   TMainForm form(dialogs, false);
   form.show();
   QVERIFY(!form.HasUnsavedEdits());
-  QCOMPARE(form.OptimizeButton->text(), QString("Optimiraj..."));
+  QCOMPARE(OptimizeButton(form)->text(), QString("Optimiraj..."));
   // The modal dialog is worked as a user would once it is open.
   bool seen = false;
   QTimer::singleShot(0, [&] {
@@ -181,7 +182,7 @@ void TOptimizeDialogTest::WindowAppliesTheChosenDesignAsAnEdit() {
     QTRY_VERIFY_WITH_TIMEOUT(!d->Running(), 300000);
     d->ApplyButton->click();
   });
-  form.OptimizeButton->click();
+  OptimizeButton(form)->click();
   QVERIFY(seen);
   QCOMPARE(form.Project().Params()[ParB1], core.best.params[ParB1]);
   QCOMPARE(form.Project().Params()[ParB3], core.best.params[ParB3]);
@@ -210,7 +211,7 @@ void TOptimizeDialogTest::WindowAppliesTheChosenDesignAsAnEdit() {
     }
     d->reject();
   });
-  form.OptimizeButton->click();
+  OptimizeButton(form)->click();
   QVERIFY(again);
   // New asks about the applied design like any other edit.
   dialogs.saveChanges = TSaveChangesAnswer::Cancel;

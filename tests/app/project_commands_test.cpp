@@ -9,6 +9,7 @@
 #include "app/markup_label_view.h"
 #include "app/param_editor.h"
 #include "input/pzid_file.h"
+#include "window_parts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -57,7 +58,7 @@ private:
   }
   // Clears a number field and types text into it key by key; the pause recomputes.
   void TypeKeys(int param, const QString &text) {
-    QLineEdit *field = form->Editor->NumberField(param);
+    QLineEdit *field = Editor(*form)->NumberField(param);
     field->setFocus();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Backspace);
@@ -78,7 +79,7 @@ private:
   }
   QStringList RecentTexts() const {
     QStringList texts;
-    for (QAction *a : form->RecentMenu->actions())
+    for (QAction *a : RecentMenu(*form)->actions())
       texts << a->text();
     return texts;
   }
@@ -105,35 +106,44 @@ void TProjectCommandsTest::cleanup() {
 void TProjectCommandsTest::UndoAndRedoWalkEveryKindOfChange() {
   ShowWindow();
   QVERIFY(!form->isWindowModified());
-  QVERIFY(!form->UndoAction->isEnabled());
+  QVERIFY(!UndoAction(*form)->isEnabled());
 
   // A burst of typing ending in its recomputation: one step.
   TypeKeys(pnH, "4.5");
   QTRY_COMPARE(Param(pnH), 4.5);
   QVERIFY(form->isWindowModified());
   // A choice: drained ground (0) to undrained (1).
-  QComboBox *drain = form->Editor->ChoiceList(pnDrn);
+  QComboBox *drain = Editor(*form)->ChoiceList(pnDrn);
   drain->setFocus();
   QTest::keyClick(drain, Qt::Key_Down);
   QCOMPARE(Param(pnDrn), 1.0);
   // A value edited in the figure: the toe b1 from 1 to 1,2 m.
   const QPoint b1 = CentreOf("b1");
   QVERIFY(b1.x() >= 0);
-  QTest::mouseClick(form->InputView, Qt::LeftButton, {}, b1);
-  QTRY_VERIFY(form->InPlaceEdit->isVisible());
-  QTest::keyClicks(form->InPlaceEdit, "1,2");
-  QTest::keyClick(form->InPlaceEdit, Qt::Key_Return);
+  QTest::mouseClick(InputView(*form), Qt::LeftButton, {}, b1);
+  QTRY_VERIFY(InPlaceEdit(*form)->isVisible());
+  QTest::keyClicks(InPlaceEdit(*form), "1,2");
+  QTest::keyClick(InPlaceEdit(*form), Qt::Key_Return);
   QCOMPARE(Param(pnB1), 1.2);
   // A design applied from the optimiser: the heel 3,0 m.
   TParamValues design = form->Project().Params();
   design[pnB3] = 3.0;
   form->ApplyDesign(design);
   QCOMPARE(form->Project().Results().geo.B, 1.2 + 0.4 + 3.0);
+  // A project text: typed into its field, committed by Enter.
+  QLineEdit *name = Editor(*form)->ProjectField(pfProject);
+  name->setFocus();
+  QTest::keyClicks(name, "Obilaznica <Z-3>");
+  QTest::keyClick(name, Qt::Key_Return);
+  QCOMPARE(form->Project().Info()[pfProject], std::string("Obilaznica <Z-3>"));
 
   // Ctrl+Z takes them back one by one, the editors following.
   Keys(Qt::ControlModifier | Qt::Key_Z);
+  QCOMPARE(form->Project().Info()[pfProject], std::string());
+  QCOMPARE(name->text(), QString());
+  Keys(Qt::ControlModifier | Qt::Key_Z);
   QCOMPARE(Param(pnB3), 2.2);
-  QCOMPARE(form->Editor->NumberField(pnB3)->text(), QString("2,2"));
+  QCOMPARE(Editor(*form)->NumberField(pnB3)->text(), QString("2,2"));
   Keys(Qt::ControlModifier | Qt::Key_Z);
   QCOMPARE(Param(pnB1), 1.0);
   Keys(Qt::ControlModifier | Qt::Key_Z);
@@ -142,11 +152,11 @@ void TProjectCommandsTest::UndoAndRedoWalkEveryKindOfChange() {
   QVERIFY(form->isWindowModified());
   Keys(Qt::ControlModifier | Qt::Key_Z);
   QCOMPARE(Param(pnH), 4.0);
-  QCOMPARE(form->Editor->NumberField(pnH)->text(), QString("4"));
+  QCOMPARE(Editor(*form)->NumberField(pnH)->text(), QString("4"));
   QCOMPARE(form->Project().Results().geo.H, 4.5); // recomputed: h + df
   // Back at the state it started with: no "*", nothing more to undo.
   QVERIFY(!form->isWindowModified());
-  QVERIFY(!form->UndoAction->isEnabled());
+  QVERIFY(!UndoAction(*form)->isEnabled());
 
   // Ctrl+Y and Ctrl+Shift+Z go forward again.
   Keys(Qt::ControlModifier | Qt::Key_Y);
@@ -157,19 +167,19 @@ void TProjectCommandsTest::UndoAndRedoWalkEveryKindOfChange() {
 
   // Ctrl+Z in a field with typing not yet computed takes back that typing first.
   TypeKeys(pnH, "6");
-  QVERIFY(form->EditTimer->isActive());
-  QTest::keyClick(form->Editor->NumberField(pnH), Qt::Key_Z, Qt::ControlModifier);
+  QVERIFY(EditTimer(*form)->isActive());
+  QTest::keyClick(Editor(*form)->NumberField(pnH), Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(Param(pnH), 4.5);
-  QCOMPARE(form->Editor->NumberField(pnH)->text(), QString("4,5"));
-  QVERIFY(!form->EditTimer->isActive());
-  QVERIFY(form->RedoAction->isEnabled());
+  QCOMPARE(Editor(*form)->NumberField(pnH)->text(), QString("4,5"));
+  QVERIFY(!EditTimer(*form)->isActive());
+  QVERIFY(RedoAction(*form)->isEnabled());
 
   // New starts a new history.
   dialogs->saveChanges = TSaveChangesAnswer::Discard;
   Keys(Qt::ControlModifier | Qt::Key_N);
   QCOMPARE(Param(pnH), 4.0);
-  QVERIFY(!form->UndoAction->isEnabled());
-  QVERIFY(!form->RedoAction->isEnabled());
+  QVERIFY(!UndoAction(*form)->isEnabled());
+  QVERIFY(!RedoAction(*form)->isEnabled());
   QVERIFY(!form->isWindowModified());
 }
 
@@ -187,7 +197,7 @@ void TProjectCommandsTest::QuickSaveWritesTheNamedFileWithoutAsking() {
   // With one it writes there at once, the typed value included.
   dialogs->savePath.clear();
   TypeKeys(pnH, "5");
-  QVERIFY(form->isWindowModified() || form->EditTimer->isActive());
+  QVERIFY(form->isWindowModified() || EditTimer(*form)->isActive());
   Keys(Qt::ControlModifier | Qt::Key_S);
   QCOMPARE(dialogs->saveSpecs.size(), size_t(1));
   TParamValues saved;
@@ -227,7 +237,8 @@ void TProjectCommandsTest::ExportsAreTheCommandLinesByteForByte() {
   {
     QFile file(input);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("h=4.6\r\nb3=2.6\r\nphS=20\r\nuseKey=1\r\n");
+    file.write("h=4.6\r\nb3=2.6\r\nphS=20\r\nuseKey=1\r\nprojekt=Obilaznica <Z-3> & \"{x}\" "
+               "\xC4\x8D\xC5\xBE\r\noznaka=Z-3\r\n");
   }
   QVERIFY(form->OpenFile(input));
   QVERIFY(form->Project().Results().valid);
@@ -270,12 +281,12 @@ void TProjectCommandsTest::RememberedAcrossStarts() {
   ShowWindow();
   // Within the offscreen platform's screen of 800 × 600.
   form->setGeometry(10, 20, 770, 530);
-  QTRY_COMPARE(form->InputSplitter->width(), 770 - 4);
-  form->InputSplitter->setSizes({300, 470});
+  QTRY_COMPARE(InputSplitter(*form)->width(), 770 - 4);
+  InputSplitter(*form)->setSizes({300, 470});
   QTest::qWait(20);
-  const int left = form->InputSplitter->sizes().value(0);
+  const int left = InputSplitter(*form)->sizes().value(0);
   QVERIFY(left > 200 && left < 470 - 100); // moved from its start (470)
-  form->Pages->setCurrentIndex(pgDiagrams);
+  Pages(*form)->setCurrentIndex(pgDiagrams);
   QDir(dir->path()).mkdir("dxf");
   dialogs->savePath = dir->filePath("dxf/zid.dxf");
   form->CmdDxf();
@@ -287,9 +298,9 @@ void TProjectCommandsTest::RememberedAcrossStarts() {
   form->show();
   QVERIFY(QTest::qWaitForWindowExposed(form.get()));
   QCOMPARE(form->size(), QSize(770, 530));
-  QCOMPARE(form->Pages->currentIndex(), int(pgDiagrams));
-  form->Pages->setCurrentIndex(pgInput);
-  QTRY_COMPARE(form->InputSplitter->sizes().value(0), left);
+  QCOMPARE(Pages(*form)->currentIndex(), int(pgDiagrams));
+  Pages(*form)->setCurrentIndex(pgInput);
+  QTRY_COMPARE(InputSplitter(*form)->sizes().value(0), left);
   dialogs->savePath.clear();
   form->CmdDxf();
   QCOMPARE(dialogs->saveSpecs.back().directory, dir->filePath("dxf"));
@@ -299,7 +310,7 @@ void TProjectCommandsTest::RememberedAcrossStarts() {
 }
 
 void TProjectCommandsTest::RecentFilesAndDroppedFiles() {
-  QVERIFY(!form->RecentMenu->isEnabled());
+  QVERIFY(!RecentMenu(*form)->isEnabled());
   const QString a = WriteWall("a.pzid", 4.2), b = WriteWall("b.pzid", 4.4);
   QVERIFY(form->OpenFile(a));
   dialogs->savePath = b;
@@ -316,12 +327,12 @@ void TProjectCommandsTest::RecentFilesAndDroppedFiles() {
   form = std::make_unique<TMainForm>(*dialogs, false);
   QCOMPARE(RecentTexts().size(), 8);
   QVERIFY(QFile::remove(dir->filePath("w8.pzid")));
-  form->RecentMenu->actions()[1]->trigger();
+  RecentMenu(*form)->actions()[1]->trigger();
   QCOMPARE(dialogs->informations.size(), 1);
   QVERIFY(dialogs->informations[0].endsWith(dir->filePath("w8.pzid")));
   QCOMPARE(RecentTexts().size(), 7);
   QVERIFY(form->Project().FileName().empty());
-  form->RecentMenu->actions()[1]->trigger(); // now w7
+  RecentMenu(*form)->actions()[1]->trigger(); // now w7
   QCOMPARE(QString::fromStdString(form->Project().FileName()), dir->filePath("w7.pzid"));
   QCOMPARE(Param(pnH), 4.7);
 
@@ -355,24 +366,25 @@ void TProjectCommandsTest::NumbersReadInTheProgramsFormatAndRowsExplainThemselve
   // program's "1,2" once left.
   TypeKeys(pnB1, "1.20");
   QTRY_COMPARE(Param(pnB1), 1.2);
-  QCOMPARE(form->Editor->NumberField(pnB1)->text(), QString("1.20"));
-  QTest::keyClick(form->Editor->NumberField(pnB1), Qt::Key_Tab);
-  QCOMPARE(form->Editor->NumberField(pnB1)->text(), QString("1,2"));
+  QCOMPARE(Editor(*form)->NumberField(pnB1)->text(), QString("1.20"));
+  QTest::keyClick(Editor(*form)->NumberField(pnB1), Qt::Key_Tab);
+  QCOMPARE(Editor(*form)->NumberField(pnB1)->text(), QString("1,2"));
   // A field left before the pause ended shows it after the recomputation.
   TypeKeys(pnB3, "2.50");
-  form->Editor->NumberField(pnH)->setFocus();
+  Editor(*form)->NumberField(pnH)->setFocus();
   QTRY_COMPARE(Param(pnB3), 2.5);
-  QCOMPARE(form->Editor->NumberField(pnB3)->text(), QString("2,5"));
+  QCOMPARE(Editor(*form)->NumberField(pnB3)->text(), QString("2,5"));
 
   // Every row names its key, unit and default.
-  QCOMPARE(form->Editor->NumberField(pnB3)->toolTip(),
+  QCOMPARE(Editor(*form)->NumberField(pnB3)->toolTip(),
            QString("Duljina stražnje pete b3\nKljuč: b3\nJedinica: m\nZadano: 2,2"));
-  QCOMPARE(form->Editor->NameLabel(pnB3)->toolTip(), form->Editor->NumberField(pnB3)->toolTip());
-  const QString drain = form->Editor->ChoiceList(pnDrn)->toolTip();
+  QCOMPARE(Editor(*form)->NameLabel(pnB3)->toolTip(), Editor(*form)->NumberField(pnB3)->toolTip());
+  const QString drain = Editor(*form)->ChoiceList(pnDrn)->toolTip();
   QVERIFY2(drain.contains("Ključ: drn\nIzbor:\n  0 = "), qPrintable(drain));
   for (int i = 0; i < ParamCount; ++i)
-    QVERIFY2(form->Editor->ValueControl(i)->toolTip().contains(QString("Ključ: ") + ParDefs[i].key),
-             ParDefs[i].key);
+    QVERIFY2(
+        Editor(*form)->ValueControl(i)->toolTip().contains(QString("Ključ: ") + ParDefs[i].key),
+        ParDefs[i].key);
 }
 
 QTEST_MAIN(TProjectCommandsTest)

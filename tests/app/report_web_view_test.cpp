@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/param_editor.h"
 #include "app/report_view.h"
+#include "window_parts.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -45,20 +46,20 @@ void TReportWebViewTest::ReportAndErrorPageInTheBrowser() {
   UseScratchSettings(scratch.path());
   TFakeDialogs dialogs;
   TMainForm form(dialogs, true);
-  QVERIFY(form.ReportView->HasWebView());
+  QVERIFY(ReportView(form)->HasWebView());
   form.show();
-  form.Pages->setCurrentIndex(pgReport);
-  const QString report = LoadedText(*form.ReportView);
+  Pages(form)->setCurrentIndex(pgReport);
+  const QString report = LoadedText(*ReportView(form));
   QVERIFY2(report.contains("STATIČKI PRORAČUN AB KONZOLNOG POTPORNOG ZIDA"), qPrintable(report));
   QVERIFY(report.contains("PREGLED DOKAZA NOSIVOSTI I UPORABLJIVOSTI"));
   QVERIFY(report.contains("η = Ed/Rd"));
-  QCOMPARE(form.ReportView->WebView()->url(),
+  QCOMPARE(ReportView(form)->WebView()->url(),
            QUrl::fromLocalFile(form.TempFolder() + "proracun.html"));
 
   // Invalid input while the page shows: the error page with the text as typed ("<=" intact).
-  form.Editor->NumberField(FindParam("beta"))->setText("40");
+  Editor(form)->NumberField(FindParam("beta"))->setText("40");
   QVERIFY(form.Recompute());
-  QCOMPARE(LoadedText(*form.ReportView).trimmed(),
+  QCOMPARE(LoadedText(*ReportView(form)).trimmed(),
            QString("Proračun nije proveden: Nagib terena mora biti 0 <= beta <= fi'k zasipa."));
   QVERIFY(dialogs.errors.isEmpty());
 }

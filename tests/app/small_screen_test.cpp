@@ -5,6 +5,7 @@
 #include "fake_dialogs.h"
 
 #include "app/main_window.h"
+#include "window_parts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,7 +65,7 @@ void TSmallScreenTest::WholeWindowOnTheScreen() {
   // exports; O programu.
   QCOMPARE(commands, 14);
   // What the toolbar holds beyond the window's right edge is in the menus.
-  for (QPushButton *button : form.Buttons)
+  for (QPushButton *button : ToolbarButtons(form))
     if (button->geometry().right() >= form.width())
       qInfo() << "button beyond the edge, in the menu:" << button->text();
 }

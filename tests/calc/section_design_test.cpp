@@ -41,7 +41,7 @@ TEST(SectionDesign, BarArea) {
 
 TEST(SectionDesign, BendingByHand) {
   // d = 0,3 m, M = 150 kNm/m: μ = 150/(0,09·16667) = 0,1.
-  const TBendResult b = DesignBending(C25(), 0.3, 0.35, 150);
+  const TBendResult b = DesignBending(C25(), 0.3, 150);
   EXPECT_NEAR(b.mu, 0.1, 1e-12);
   EXPECT_NEAR(b.xi, 0.131966, 1e-6);
   EXPECT_NEAR(b.z, 0.284164, 1e-6);
@@ -50,16 +50,16 @@ TEST(SectionDesign, BendingByHand) {
   EXPECT_DOUBLE_EQ(b.AsNeed, b.AsReq);
   EXPECT_FALSE(b.overLimit);
   // A negative moment designs with its magnitude.
-  EXPECT_DOUBLE_EQ(DesignBending(C25(), 0.3, 0.35, -150).AsReq, b.AsReq);
+  EXPECT_DOUBLE_EQ(DesignBending(C25(), 0.3, -150).AsReq, b.AsReq);
   // A small moment: the minimum reinforcement governs.
-  EXPECT_DOUBLE_EQ(DesignBending(C25(), 0.3, 0.35, 5).AsNeed, 405.6);
+  EXPECT_DOUBLE_EQ(DesignBending(C25(), 0.3, 5).AsNeed, 405.6);
 }
 
 TEST(SectionDesign, MuLimitAndClampedRoot) {
   // μ = M/1500 for d = 0,3 m.
-  EXPECT_FALSE(DesignBending(C25(), 0.3, 0.35, 0.2950 * 1500).overLimit);
-  EXPECT_TRUE(DesignBending(C25(), 0.3, 0.35, 0.2953 * 1500).overLimit);
-  const TBendResult b = DesignBending(C25(), 0.3, 0.35, 0.6 * 1500);
+  EXPECT_FALSE(DesignBending(C25(), 0.3, 0.2950 * 1500).overLimit);
+  EXPECT_TRUE(DesignBending(C25(), 0.3, 0.2953 * 1500).overLimit);
+  const TBendResult b = DesignBending(C25(), 0.3, 0.6 * 1500);
   EXPECT_DOUBLE_EQ(b.xi, 1.25);
   EXPECT_DOUBLE_EQ(b.z, 0.15);
   EXPECT_TRUE(std::isfinite(b.AsReq));

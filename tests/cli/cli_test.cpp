@@ -299,6 +299,27 @@ print(p['phS'], p['tTop'], p['cls'], p['h'], d['geo']['H'])
   EXPECT_EQ(j.out, "12.5 0.3 3 5 5.5\n");
 }
 
+TEST_F(Cli, ProjectTextsFromTheCommandLine) {
+  const std::string saved = Path("z3.pzid");
+  const TRun s = Run("--set 'projekt=Obilaznica, zid Z-3' --set ' OZNAKA = Z-3 ' --save " +
+                     Quote(saved) + " --text");
+  EXPECT_TRUE(s.status == 0 || s.status == 1) << s.err;
+  EXPECT_NE(s.out.find("STATIČKI PRORAČUN AB KONZOLNOG POTPORNOG ZIDA\nProjekt: Obilaznica, "
+                       "zid Z-3\n"),
+            std::string::npos)
+      << s.out.substr(0, 300);
+  EXPECT_NE(s.out.find("Oznaka zida: Z-3\n"), std::string::npos);
+  const std::string text = Slurp(saved);
+  EXPECT_NE(text.find("\r\ngRd=0\r\nprojekt=Obilaznica, zid Z-3\r\noznaka=Z-3\r\n"),
+            std::string::npos);
+  // Read back; an empty text clears the field.
+  const TRun back = Run(Quote(saved) + " --set oznaka= --save " + Quote(Path("b.pzid")));
+  EXPECT_TRUE(back.status == 0 || back.status == 1) << back.err;
+  const std::string b = Slurp(Path("b.pzid"));
+  EXPECT_NE(b.find("projekt=Obilaznica, zid Z-3\r\n"), std::string::npos);
+  EXPECT_EQ(b.find("oznaka="), std::string::npos);
+}
+
 TEST_F(Cli, JsonStringsStayValidUtf8) {
   if (!HavePython()) GTEST_SKIP() << "python3 not available";
   // A path with a quote, a backslash, a tab and a byte that is not UTF-8 appears in the fault.
@@ -396,7 +417,7 @@ TEST_F(Cli, VersionAndParameterList) {
   std::istringstream in(p.out);
   for (std::string line; std::getline(in, line);)
     lines.push_back(line);
-  ASSERT_EQ(lines.size(), 85u); // header and the 84 parameters
+  ASSERT_EQ(lines.size(), 93u); // header, the 84 parameters and the 8 project texts
   EXPECT_EQ(lines[0], "key\tlabel\tunit\tdefault\toptions\trange\tapplies");
   EXPECT_EQ(lines[1], "h\tVisina zida iznad temelja h\tm\t4\t\t(0, 100]\t");
   EXPECT_EQ(lines[2], "tTop\tDebljina zida u vrhu bo\tm\t0.25\t\t(0, 100]\t");
@@ -408,13 +429,14 @@ TEST_F(Cli, VersionAndParameterList) {
                        "1 = nedrenirani (cu)\t\t");
   EXPECT_EQ(lines[74], "phS\tZid – stražnje lice Poz 1 fi\tmm\t16\t\t[8, 28]\t");
   EXPECT_EQ(lines[83], "phD\tRazdjelna armatura Poz 5, 6, 9 fi\tmm\t10\t\t[8, 28]\t");
-  EXPECT_EQ(lines[84],
-            "gRd\tTlo za gammaRd (HRN EN 1998-5, Tabl. F.2)\t\t0\t0 = (sr.) zbijeni "
-            "pijesak | 1 = rahli suhi pijesak | 2 = rahli zasićeni pijesak | "
-            "3 = neosjetljiva glina | 4 = osjetljiva glina\t\teq = 1");
+  EXPECT_EQ(lines[84], "gRd\tTlo za gammaRd (HRN EN 1998-5, Tabl. F.2)\t\t0\t0 = (sr.) zbijeni "
+                       "pijesak | 1 = rahli suhi pijesak | 2 = rahli zasićeni pijesak | "
+                       "3 = neosjetljiva glina | 4 = osjetljiva glina\t\teq = 1");
   EXPECT_EQ(lines[28], "phiF\tKut trenja temeljnog tla phi'k\t°\t30\t\t[0, 90)\tdrn = 0");
   EXPECT_EQ(lines[45], "qQ\tPromjenjivo površinsko opterećenje qQ,k\tkPa\t10\t\t[0, ∞)\t");
   EXPECT_EQ(lines[47], "Hg\tStalna horizontalna sila na vrhu HG,k\tkN/m\t0\t\t\t");
+  EXPECT_EQ(lines[85], "projekt\tProjekt\t\t\t\ttext, up to 200 characters\t");
+  EXPECT_EQ(lines[92], "oznaka\tOznaka zida\t\t\t\ttext, up to 200 characters\t");
   // Every key of the list is accepted by --set.
   std::string sets;
   for (size_t i = 1; i < lines.size(); ++i) {

@@ -177,8 +177,9 @@ protected:
     // Counts that follow from the wall: the schedule's rules, one dot per distribution bar,
     // every bar in place and exploded, the section in both figures and the origin mark.
     using K = std::pair<std::string, std::string>;
-    // The schedule's rules and the title block's four inner rules; frame and block outlines.
-    EXPECT_EQ(r.counts[K("OKVIR", "LINE")], static_cast<int>(res.sched.size()) + 3 + 4);
+    // The schedule's rules and the title block's three inner rules (no project data given);
+    // frame and block outlines.
+    EXPECT_EQ(r.counts[K("OKVIR", "LINE")], static_cast<int>(res.sched.size()) + 3 + 3);
     EXPECT_EQ(r.counts[K("OKVIR", "POLYLINE")], 2);
     // A dot that would lie on a main bar's line is left out; the legend counts those drawn.
     const int dotCount = r.counts[K("RAZDJELNA", "CIRCLE")];

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Draws the program's logo, src/qtcanvas/logo.png (552 x 120): a cantilever wall in section
-with its backfill, the name and a short line. Run again after changing the drawing; needs
+with its backfill, and the name. Run again after changing the drawing; needs
 python3-pil and fonts-liberation."""
 import sys
 from pathlib import Path
@@ -35,12 +35,9 @@ def main(out):
     d.line(pts((46, 32), (46, 96), (96, 96)), fill=(178, 52, 43), width=S, joint="curve")
     d.line(pts((16, 88), (96, 88)), fill=(178, 52, 43), width=S)
 
-    name = ImageFont.truetype(str(FONTS / "LiberationSans-Bold.ttf"), 54 * S)
-    tag = ImageFont.truetype(str(FONTS / "LiberationSansNarrow-Regular.ttf"), 19 * S)
-    d.text((128 * S, 14 * S), "TALVOREN", font=name, fill=BLUE)
-    d.text((130 * S, 80 * S), "AB konzolni potporni zid  \u2013  statički proračun", font=tag,
-           fill=(75, 85, 96))
-    d.line(pts((130, 74), (540, 74)), fill=(140, 150, 160), width=S)
+    # The name alone: a line under it would be under 1.5 mm high in the report's header.
+    name = ImageFont.truetype(str(FONTS / "LiberationSans-Bold.ttf"), 70 * S)
+    d.text((128 * S, 22 * S), "TALVOREN", font=name, fill=BLUE)
 
     img.resize((W, H), Image.LANCZOS).save(out, optimize=True)
 
