@@ -138,12 +138,15 @@ std::string HtmlRuns(std::string_view markup) {
       open += "<b>";
       close = "</b>" + close;
     }
-    if (run.script == 1) {
-      open += "<sub>";
-      close = "</sub>" + close;
-    } else if (run.script == 2) {
-      open += "<sup>";
-      close = "</sup>" + close;
+    // A script inside a script nests in its holder's element.
+    for (const uint8_t script : {run.outer, run.script}) {
+      if (script == 1) {
+        open += "<sub>";
+        close = "</sub>" + close;
+      } else if (script == 2) {
+        open += "<sup>";
+        close = "</sup>" + close;
+      }
     }
     out += open + HtmlEscape(run.text) + close;
   }
