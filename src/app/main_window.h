@@ -72,6 +72,7 @@ public:
   void CmdHtml();
   void CmdCalculate();
   void CmdWord();
+  void CmdPdf();
   void CmdDxf();
   void CmdIfc();
   void CmdAbout();
@@ -135,7 +136,7 @@ public:
   // Controls, for the editor and for tests.
   QWidget *Toolbar = nullptr;
   TLogoView *LogoView = nullptr;
-  std::array<QPushButton *, 8> Buttons{};
+  std::array<QPushButton *, 9> Buttons{};
   QPushButton *OptimizeButton = nullptr;
   QTabWidget *Pages = nullptr;
   QSplitter *InputSplitter = nullptr;

@@ -113,7 +113,7 @@ void TMainForm::RefreshReport() {
     const QString folder = TempFolder();
     // Pictures of earlier builds go; the new names keep the web view from showing stale ones.
     QDir dir(folder);
-    for (const QString &old : dir.entryList({QStringLiteral("fig_*.bmp")}, QDir::Files))
+    for (const QString &old : dir.entryList({QStringLiteral("fig_*.png")}, QDir::Files))
       if (!dir.remove(old))
         throw TFault("Datoteka \"" + dir.filePath(old).toStdString() + "\" se ne može obrisati.");
     ++figCounter_;

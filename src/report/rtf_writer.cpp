@@ -48,89 +48,8 @@ std::string Hex(std::string_view bytes, size_t lineBytes) {
   return out;
 }
 
-// How a table is set: the size of its text in half points and the gap at either side of a
-// cell's text in twips.
-struct TTableSet {
-  int halfPoints;
-  int gap;
-};
-// Tables are set at 8.5 pt; one whose rows would wrap is set more compactly where that lets
-// every row stand on one line.
-constexpr TTableSet TableSets[] = {{17, 57}, {16, 57}, {16, 40}, {15, 40}};
-// Room besides the text and the gaps: the borders and a little for rounding in the word
-// processor.
-constexpr double CellBorderRoom = 30;
 // A table of up to this many body rows stays on one page.
 constexpr size_t KeepTogetherRows = 15;
-
-// The width a cell's text takes on one line and the width of its widest piece that may not
-// break (a word, or the whole value), both in twips. Scripts are set smaller.
-struct TCellWidth {
-  double line = 0, piece = 0;
-};
-TCellWidth MeasureCell(std::string_view markup, bool bold, int halfPoints) {
-  TCellWidth w;
-  double word = 0;
-  for (const TRun &run : ParseMarkup(markup)) {
-    const double size = run.script == 0 ? 1.0 : run.outer == 0 ? 0.7 : 0.5;
-    for (const char16_t c : run.text) {
-      const double a =
-          TextWidthTwips(std::u16string_view(&c, 1), bold || run.bold, halfPoints) * size;
-      w.line += a;
-      if (c == u' ') {
-        w.piece = std::max(w.piece, word);
-        word = 0;
-      } else {
-        word += a;
-      }
-    }
-  }
-  w.piece = std::max(w.piece, word);
-  return w;
-}
-
-// Column widths over the text width, and whether every body row stands on one line: every
-// column as wide as its longest body line where they all fit (the header's words may wrap; the
-// rest is shared in proportion); otherwise every column at least as wide as its widest
-// unbreakable piece, and what is left goes to the columns that wrap, in proportion to what
-// they lack.
-struct TColumns {
-  std::vector<double> width;
-  bool oneLine = false;
-};
-TColumns ColumnWidths(const std::vector<std::vector<std::string>> &cells, TTableSet set) {
-  const size_t n = cells.empty() ? 0 : cells[0].size();
-  const double room = 2.0 * set.gap + CellBorderRoom;
-  std::vector<double> line(n, 0), piece(n, 0);
-  for (size_t k = 0; k < cells.size(); ++k)
-    for (size_t j = 0; j < n; ++j) {
-      const TCellWidth w = MeasureCell(cells[k][j], k == 0, set.halfPoints);
-      if (k > 0 || cells.size() == 1) line[j] = std::max(line[j], w.line + room);
-      piece[j] = std::max(piece[j], w.piece + room);
-    }
-  double lineSum = 0, pieceSum = 0;
-  for (size_t j = 0; j < n; ++j) {
-    line[j] = std::max(line[j], piece[j]);
-    lineSum += line[j];
-    pieceSum += piece[j];
-  }
-  TColumns c;
-  c.width.resize(n);
-  c.oneLine = lineSum <= TextWidth;
-  if (c.oneLine) {
-    for (size_t j = 0; j < n; ++j)
-      c.width[j] = line[j] * TextWidth / lineSum;
-  } else if (pieceSum <= TextWidth) {
-    const double lack = lineSum - pieceSum, left = TextWidth - pieceSum;
-    for (size_t j = 0; j < n; ++j)
-      c.width[j] = piece[j] + (line[j] - piece[j]) * left / lack;
-  } else {
-    // Wider than the page even word by word: every column in proportion.
-    for (size_t j = 0; j < n; ++j)
-      c.width[j] = piece[j] * TextWidth / pieceSum;
-  }
-  return c;
-}
 
 // The size of an item's text in half points.
 int ItemHalfPoints(TDocKind kind) {
@@ -162,16 +81,8 @@ std::string TableBlock(const std::vector<std::string> &rows) {
     for (std::string &cell : row)
       cell = KeepValuesTogether(cell);
   const std::vector<bool> numeric = NumericColumns(cells);
-  TTableSet set = TableSets[0];
-  TColumns columns = ColumnWidths(cells, set);
-  for (const TTableSet compact : TableSets) {
-    const TColumns c = ColumnWidths(cells, compact);
-    if (!c.oneLine) continue;
-    set = compact;
-    columns = c;
-    break;
-  }
-  const std::vector<double> &width = columns.width;
+  const TTableLayout set = LayOutTable(cells, TextWidth);
+  const std::vector<double> &width = set.width;
   std::string edges[2]; // cell definitions of the header row and of the body rows
   double right = 0;
   for (size_t j = 0; j < n; ++j) {

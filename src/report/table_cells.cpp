@@ -3,6 +3,7 @@
 
 #include "doc/document.h"
 #include "doc/markup.h"
+#include "report/font_metrics.h"
 
 #include <algorithm>
 #include <array>
@@ -28,7 +29,99 @@ bool IsUnit(std::u16string_view word) {
   return std::find(Units.begin(), Units.end(), word) != Units.end();
 }
 
+struct TTableSet {
+  int halfPoints;
+  int gap;
+};
+// Tables are set at 8.5 pt; one whose rows would wrap is set more compactly where that lets
+// every row stand on one line.
+constexpr TTableSet TableSets[] = {{17, 57}, {16, 57}, {16, 40}, {15, 40}};
+// Room besides the text and the gaps: the borders and a little for rounding in the word
+// processor.
+constexpr double CellBorderRoom = 30;
+// The width a cell's text takes on one line and the width of its widest piece that may not
+// break (a word, or the whole value), both in twips. Scripts are set smaller.
+struct TCellWidth {
+  double line = 0, piece = 0;
+};
+TCellWidth MeasureCell(std::string_view markup, bool bold, int halfPoints) {
+  TCellWidth w;
+  double word = 0;
+  for (const TRun &run : ParseMarkup(markup)) {
+    const double size = run.script == 0 ? 1.0 : run.outer == 0 ? 0.7 : 0.5;
+    for (const char16_t c : run.text) {
+      const double a =
+          TextWidthTwips(std::u16string_view(&c, 1), bold || run.bold, halfPoints) * size;
+      w.line += a;
+      if (c == u' ') {
+        w.piece = std::max(w.piece, word);
+        word = 0;
+      } else {
+        word += a;
+      }
+    }
+  }
+  w.piece = std::max(w.piece, word);
+  return w;
+}
+
+// Column widths over the text width, and whether every body row stands on one line: every
+// column as wide as its longest body line where they all fit (the header's words may wrap; the
+// rest is shared in proportion); otherwise every column at least as wide as its widest
+// unbreakable piece, and what is left goes to the columns that wrap, in proportion to what
+// they lack.
+struct TColumns {
+  std::vector<double> width;
+  bool oneLine = false;
+};
+TColumns ColumnWidths(const std::vector<std::vector<std::string>> &cells, TTableSet set,
+                      double textWidth) {
+  const size_t n = cells.empty() ? 0 : cells[0].size();
+  const double room = 2.0 * set.gap + CellBorderRoom;
+  std::vector<double> line(n, 0), piece(n, 0);
+  for (size_t k = 0; k < cells.size(); ++k)
+    for (size_t j = 0; j < n; ++j) {
+      const TCellWidth w = MeasureCell(cells[k][j], k == 0, set.halfPoints);
+      if (k > 0 || cells.size() == 1) line[j] = std::max(line[j], w.line + room);
+      piece[j] = std::max(piece[j], w.piece + room);
+    }
+  double lineSum = 0, pieceSum = 0;
+  for (size_t j = 0; j < n; ++j) {
+    line[j] = std::max(line[j], piece[j]);
+    lineSum += line[j];
+    pieceSum += piece[j];
+  }
+  TColumns c;
+  c.width.resize(n);
+  c.oneLine = lineSum <= textWidth;
+  if (c.oneLine) {
+    for (size_t j = 0; j < n; ++j)
+      c.width[j] = line[j] * textWidth / lineSum;
+  } else if (pieceSum <= textWidth) {
+    const double lack = lineSum - pieceSum, left = textWidth - pieceSum;
+    for (size_t j = 0; j < n; ++j)
+      c.width[j] = piece[j] + (line[j] - piece[j]) * left / lack;
+  } else {
+    // Wider than the page even word by word: every column in proportion.
+    for (size_t j = 0; j < n; ++j)
+      c.width[j] = piece[j] * textWidth / pieceSum;
+  }
+  return c;
+}
+
 } // namespace
+
+TTableLayout LayOutTable(const std::vector<std::vector<std::string>> &cells, double textWidth) {
+  TTableLayout out{ColumnWidths(cells, TableSets[0], textWidth).width, TableSets[0].halfPoints,
+                   TableSets[0].gap};
+  for (const TTableSet compact : TableSets) {
+    TColumns c = ColumnWidths(cells, compact, textWidth);
+    if (!c.oneLine) continue;
+    out = {std::move(c.width), compact.halfPoints, compact.gap};
+    break;
+  }
+  return out;
+}
 
 std::vector<std::vector<std::string>> TableCells(const std::vector<std::string> &rows) {
   std::vector<std::vector<std::string>> cells;

@@ -19,3 +19,16 @@ std::vector<bool> NumericColumns(const std::vector<std::vector<std::string>> &ce
 // of a value cell or of a status ("✔ OK"), and in other cells the space between a number and
 // the unit after it ("1,000 m", "25 kN/m^3").
 std::string KeepValuesTogether(std::string_view markup);
+
+// How a table is set over a text width (in twips): the width of every column, the size of its
+// text in half points and the gap at either side of a cell's text in twips. Tables are set at
+// 8.5 pt with gaps of 1 mm; one whose rows would wrap is set more compactly where that lets
+// every body row stand on one line. Otherwise every column is at least as wide as its widest
+// piece that may not break (a word, or a whole value), and the columns that wrap share the
+// rest. Widths follow the report font's real widths (Arial Narrow).
+struct TTableLayout {
+  std::vector<double> width;
+  int halfPoints = 17;
+  int gap = 57;
+};
+TTableLayout LayOutTable(const std::vector<std::vector<std::string>> &cells, double textWidth);
