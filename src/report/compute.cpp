@@ -152,7 +152,7 @@ void WriteSummaryBlock(TDoc &doc, const TWallInput &in, const TResults &res,
     doc.AddPara(warnings.size() == 1 ? "\\bf Upozorenje proračuna:\\bf"
                                      : "\\bf Upozorenja proračuna:\\bf");
     for (const TWarning &w : warnings)
-      doc.AddNote("\\cr " + w.text + "\\ck" + (w.section.empty() ? "" : " (t. " + w.section + ")"));
+      doc.AddNote("\\cr " + w.text + (w.section.empty() ? "" : " (t. " + w.section + ")") + "\\ck");
   }
   doc.AddRule();
 }

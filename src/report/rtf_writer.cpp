@@ -144,6 +144,8 @@ std::string RtfEscape(std::u16string_view text) {
       continue;
     else if (c < 128)
       out += static_cast<char>(c);
+    else if (c == u'\u00A0')
+      out += "\\~"; // the word processor's own non-breaking space
     else
       out += "\\u" + std::to_string(static_cast<int16_t>(c)) + "?";
   }

@@ -1,6 +1,7 @@
 // Numeric columns and unbreakable values of the report's tables.
 #include "report/table_cells.h"
 
+#include "doc/codepage.h"
 #include "doc/document.h"
 #include "doc/markup.h"
 #include "report/font_metrics.h"
@@ -133,6 +134,10 @@ std::vector<std::vector<std::string>> TableCells(const std::vector<std::string> 
   for (auto &row : cells)
     row.resize(n);
   return cells;
+}
+
+std::string ShownText(std::string_view markup) {
+  return Utf16ToUtf8(RunsText(ParseMarkup(markup)));
 }
 
 bool IsValueCell(std::string_view markup) {

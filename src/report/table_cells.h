@@ -9,6 +9,10 @@
 // The table's rows split into cells, every row padded to the widest.
 std::vector<std::vector<std::string>> TableCells(const std::vector<std::string> &rows);
 
+// The characters a reader sees of a markup text, formatting dropped (UTF-8, symbols as
+// themselves: "≤", "γ").
+std::string ShownText(std::string_view markup);
+
 // A cell that shows a value: its text begins with a digit, or with a sign, "–" or "±" before a
 // digit, or is a lone "–" (a value that is not defined).
 bool IsValueCell(std::string_view markup);

@@ -4,7 +4,6 @@
 // page is numbered "Stranica N od M", no heading ends a page, a long table repeats its header.
 #include "doc/document.h"
 #include "doc/format.h"
-#include "doc/markup.h"
 #include "input/parameters.h"
 #include "report/compute.h"
 #include "report/rtf_writer.h"
@@ -14,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -45,14 +46,14 @@ std::string PageText(const std::string &pdf, int page, const TScratchDir &dir) {
   return text;
 }
 
-std::string Run(const std::string &command, const TScratchDir &dir) {
+std::string Output(const std::string &command, const TScratchDir &dir) {
   const std::string out = dir.Path("run.txt");
   if (std::system((command + " >" + Quote(out) + " 2>/dev/null").c_str()) != 0) return "";
   return Slurp(out);
 }
 
 int PageCount(const std::string &pdf, const TScratchDir &dir) {
-  std::istringstream info(Run("pdfinfo " + Quote(pdf), dir));
+  std::istringstream info(Output("pdfinfo " + Quote(pdf), dir));
   for (std::string line; std::getline(info, line);)
     if (line.rfind("Pages:", 0) == 0) return std::stoi(line.substr(6));
   return 0;
@@ -94,13 +95,13 @@ std::vector<std::string> Headings(const TDoc &doc) {
   std::vector<std::string> headings;
   for (int i = 0; i < doc.Count(); ++i)
     if (doc.Item(i).kind == dkHeading || doc.Item(i).kind == dkSubheading)
-      headings.push_back(MarkupToPlain(doc.Item(i).text));
+      headings.push_back(ShownText(doc.Item(i).text));
   return headings;
 }
 
 // The number that begins a value cell, as printed ("74,72" of "74,72 (potres)").
 std::string LeadingNumber(const std::string &markup) {
-  const std::string plain = MarkupToPlain(markup);
+  const std::string plain = ShownText(markup);
   return plain.substr(0, plain.find(' '));
 }
 
@@ -141,7 +142,7 @@ void ExpectValuesWhole(const std::string &text, const TWall &w) {
     if (item.kind != dkTable || !in92) continue;
     for (size_t r = 1; r < item.rows->size(); ++r)
       for (const std::string &cell : SplitTabs((*item.rows)[r]))
-        if (IsValueCell(cell) && MarkupToPlain(cell) != "–") {
+        if (IsValueCell(cell) && ShownText(cell) != "–") {
           ++cells;
           EXPECT_NE(text.find(LeadingNumber(cell)), std::string::npos) << cell;
         }
@@ -197,7 +198,7 @@ TEST_F(PrintedReport, WordReportOnPaper) {
   const std::vector<std::string> lines = Lines(first);
   int top = -1, bottom = -1;
   for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-    if (top < 0 && lines[i].find(MarkupToPlain(w.res.checks.front().name)) == 0) top = i;
+    if (top < 0 && lines[i].find(ShownText(w.res.checks.front().name)) == 0) top = i;
     if (lines[i].find("ZAKLJUČAK") != std::string::npos) break;
     if (lines[i].find(F3(w.res.checks.back().eta)) != std::string::npos) bottom = i;
   }
@@ -209,41 +210,63 @@ TEST_F(PrintedReport, WordReportOnPaper) {
     const std::string &line = lines[static_cast<size_t>(top + k)];
     EXPECT_NE(line.find(F3(c.eta)), std::string::npos) << line;
     EXPECT_NE(line.find(c.eta <= 1.0001 ? "✔ OK" : "✘ NE"), std::string::npos) << line;
-    if (c.unit.find('^') == std::string::npos && !c.unit.empty())
-      EXPECT_NE(line.find(FormatNum(c.decimals, c.Ed) + " " + MarkupToPlain(c.unit)),
-                std::string::npos)
+    if (c.unit.find('^') == std::string::npos && !c.unit.empty()) {
+      EXPECT_NE(line.find(FormatNum(c.decimals, c.Ed) + " " + ShownText(c.unit)), std::string::npos)
           << line;
+    }
   }
   ExpectValuesWhole(PageText(pdf, 0, dir_), w);
   ExpectNoHeadingEndsAPage(pdf, pages, w.doc, dir_);
 }
 
-// A table longer than a page goes on with its header row repeated, and none of its rows is
-// split; LibreOffice honours the header row of the Word report.
-TEST_F(PrintedReport, LongTableRepeatsItsHeaderRow) {
+// A table longer than a page: its rows (each two lines high here) never split across pages,
+// every page is numbered, and the header row is marked to repeat (\trhdr, which Word honours).
+// LibreOffice 7.4 reads no repeated header row from any RTF (a table with one, saved by itself as
+// RTF and read back, has lost it), so its pages are not asked for the repeated header.
+TEST_F(PrintedReport, LongTableKeepsItsRowsWhole) {
   TDoc doc;
   doc.AddHeading("1. Dugačka tablica");
   doc.BeginTable("Redak\tOpis retka\tVrijednost [kN/m]");
-  for (int i = 1; i <= 90; ++i)
-    doc.AddRow(std::to_string(i) + "\tredak broj " + std::to_string(i) + "\t" + F2(i * 1.25) +
-               " kN/m");
+  std::string words;
+  for (int w = 0; w < 24; ++w)
+    words += " opis";
+  for (int i = 1; i <= 70; ++i)
+    doc.AddRow(std::to_string(i) + "\tpočetak-" + std::to_string(i) + words + " kraj-" +
+               std::to_string(i) + "\t" + F2(i * 1.25) + " kN/m");
   doc.EndTable();
   doc.AddPara("Kraj.");
-  { std::ofstream(dir_.Path("duga.rtf"), std::ios::binary) << WriteRtf(doc, "Talvoren"); }
+  const std::string rtf = WriteRtf(doc, "Talvoren");
+  EXPECT_NE(rtf.find("\\trkeep\\trhdr"), std::string::npos);
+  EXPECT_EQ(rtf.find("\\trhdr"), rtf.rfind("\\trhdr")); // the first row only
+  { std::ofstream(dir_.Path("duga.rtf"), std::ios::binary) << rtf; }
   const std::string pdf = Office(dir_.Path("duga.rtf"));
   if (pdf.empty()) GTEST_SKIP() << "LibreOffice is not installed";
   const int pages = PageCount(pdf, dir_);
   ASSERT_GE(pages, 2);
+  std::vector<std::string> text(static_cast<size_t>(pages) + 1);
   for (int p = 1; p <= pages; ++p) {
-    const std::string text = PageText(pdf, p, dir_);
-    EXPECT_NE(text.find("Opis retka"), std::string::npos) << "page " << p;
-    EXPECT_NE(text.find("Stranica " + std::to_string(p) + " od " + std::to_string(pages)),
+    text[static_cast<size_t>(p)] = PageText(pdf, p, dir_);
+    EXPECT_NE(text[static_cast<size_t>(p)].find("Stranica " + std::to_string(p) + " od " +
+                                                std::to_string(pages)),
               std::string::npos);
   }
-  // Every row whole, numbers right-aligned to the same edge.
-  const std::string all = PageText(pdf, 0, dir_);
-  for (int i = 1; i <= 90; ++i)
-    EXPECT_NE(all.find("redak broj " + std::to_string(i) + " "), std::string::npos) << i;
+  // The page that shows the text, not followed by a further digit ("kraj-1" is not "kraj-12").
+  const auto pageOf = [&](const std::string &what) {
+    for (int p = 1; p <= pages; ++p) {
+      const std::string &t = text[static_cast<size_t>(p)];
+      for (size_t at = t.find(what); at != std::string::npos; at = t.find(what, at + 1))
+        if (at + what.size() >= t.size() ||
+            !std::isdigit(static_cast<unsigned char>(t[at + what.size()])))
+          return p;
+    }
+    return 0;
+  };
+  for (int i = 1; i <= 70; ++i) {
+    const int first = pageOf("početak-" + std::to_string(i));
+    EXPECT_GT(first, 0) << i;
+    EXPECT_EQ(pageOf("kraj-" + std::to_string(i)), first) << "row " << i << " split";
+    EXPECT_EQ(pageOf(" " + F2(i * 1.25) + " kN/m"), first) << i;
+  }
 }
 
 // The PDF report of talvoren-cli for the default wall and for a wall without key and seismic
@@ -272,8 +295,8 @@ TEST_F(PrintedReport, PdfReport) {
     EXPECT_LT(seconds, 15.0);
     std::cout << "[ PDF      ] " << c.name << ": " << seconds << " s\n";
 
-    const std::string info = Run("pdfinfo " + Quote(pdf), dir_);
-    EXPECT_NE(info.find("Page size:       595.2"), std::string::npos) << info; // A4 in points
+    const std::string info = Output("pdfinfo " + Quote(pdf), dir_);
+    EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
     const int pages = PageCount(pdf, dir_);
     ASSERT_GE(pages, 6);
     const std::string all = PageText(pdf, 0, dir_), squeezed = Squeeze(all);
@@ -298,7 +321,7 @@ TEST_F(PrintedReport, PdfReport) {
     ExpectNoHeadingEndsAPage(pdf, pages, w.doc, dir_);
 
     // Every font embedded.
-    std::istringstream fonts(Run("pdffonts " + Quote(pdf), dir_));
+    std::istringstream fonts(Output("pdffonts " + Quote(pdf), dir_));
     int fontRows = 0;
     for (std::string line; std::getline(fonts, line);) {
       if (line.rfind("name", 0) == 0 || line.rfind("----", 0) == 0) continue;
@@ -313,7 +336,7 @@ TEST_F(PrintedReport, PdfReport) {
     }
     EXPECT_GE(fontRows, 1);
     // The only picture is the logo, one object on every page.
-    std::istringstream images(Run("pdfimages -list " + Quote(pdf), dir_));
+    std::istringstream images(Output("pdfimages -list " + Quote(pdf), dir_));
     std::set<std::string> objects;
     int shown = 0;
     for (std::string line; std::getline(images, line);) {

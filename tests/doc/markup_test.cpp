@@ -150,7 +150,7 @@ TEST(Markup, CodePageAndInvalidUtf8) {
       {"\xED\xA0\x80", {Normal(u"\u00ED\u00A0\u20AC")}, "\u00ED\u00A0\u20AC"},
       {"\xC0\xAF", {Normal(u"\u0154\u017B")}, "\u0154\u017B"},
       {"x\xC4", {Normal(u"x\u00C4")}, "x\u00C4"},
-      {"x_\xE8", {Normal(u"x_\u010D")}, "x_\u010D"},
+      {"x_\xE8", {Normal(u"x"), Sub(u"\u010D")}, "x\u010D"},
       // Characters outside the code page and the symbol table.
       {"\u00F1 \U0001F600", {Normal(u"\u00F1 \U0001F600")}, "? ?"},
       {"\u2265", {Normal(u"\u2265")}, ">="},
@@ -174,7 +174,9 @@ TEST(Markup, AnyBytesGiveWellFormedRuns) {
       EXPECT_LE(runs[r].script, 2) << text;
       if (r > 0) {
         const TRun &a = runs[r - 1], &b = runs[r];
-        EXPECT_FALSE(a.script == b.script && a.bold == b.bold && a.color == b.color) << text;
+        EXPECT_FALSE(a.script == b.script && a.outer == b.outer && a.bold == b.bold &&
+                     a.color == b.color)
+            << text;
       }
     }
     const std::string plain = MarkupToPlain(text);

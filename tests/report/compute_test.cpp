@@ -288,7 +288,7 @@ TEST(ComputeAll, NumbersWithoutGaps) {
 TEST(ComputeAll, WarningsReachTheSummary) {
   TParamValues p = Defaults();
   Set(p, "auto", 0);
-  Set(p, "sW", 0.25);
+  Set(p, "sW", 25);
   TDoc doc;
   TResults res;
   ComputeAll(p, &doc, res);
@@ -303,9 +303,8 @@ TEST(ComputeAll, WarningsReachTheSummary) {
   EXPECT_EQ(doc.Item(box + 1).text, "\\bf Upozorenje proračuna:\\bf");
   const std::string &note = doc.Item(box + 2).text;
   EXPECT_EQ(doc.Item(box + 2).kind, dkNote);
-  EXPECT_EQ(note.rfind("\\cr Upozorenje: razmaci ", 0), 0u) << note;
-  EXPECT_NE(note.find("s = 25,0 cm"), std::string::npos) << note;
-  EXPECT_NE(note.find("konstruktivnog raspona 10 cm \\le s \\le 20 cm.\\ck (t. 11)"),
+  EXPECT_EQ(note.rfind("\\cr Upozorenje: razmak zid s = 25,0 cm izvan je ", 0), 0u) << note;
+  EXPECT_NE(note.find("konstruktivnog raspona 10 cm \\le s \\le 20 cm. (t. 11)\\ck"),
             std::string::npos)
       << note;
 

@@ -223,7 +223,7 @@ TEST(HtmlWriter, BrowserParsesTheDefaultWallPage) {
   if (!fs::exists(browser)) GTEST_SKIP() << "chromium is not installed";
   TDoc doc;
   const std::string page = DefaultPage(doc, [](int figure, double w, double h) {
-    return THtmlPicture{"fig_1_" + std::to_string(figure) + ".bmp", int(37.8 * w), int(37.8 * h)};
+    return THtmlPicture{"fig_1_" + std::to_string(figure) + ".png", int(37.8 * w), int(37.8 * h)};
   });
   size_t headings = 0, th = 0, td = 0, figures = 0;
   for (int i = 0; i < doc.Count(); ++i) {
@@ -265,8 +265,10 @@ TEST(HtmlWriter, BrowserParsesTheDefaultWallPage) {
   };
   EXPECT_EQ(count("<h1>"), 1u);
   EXPECT_EQ(count("<h2>"), headings);
-  EXPECT_EQ(count("<th>"), th);
-  EXPECT_EQ(count("<td>"), td);
+  // Cells of number columns are of class "n".
+  EXPECT_EQ(count("<th>") + count("<th class=\"n\">"), th);
+  EXPECT_EQ(count("<td>") + count("<td class=\"n\">"), td);
+  EXPECT_GT(count("<td class=\"n\">"), td / 3);
   EXPECT_EQ(count("<img "), figures);
   EXPECT_EQ(count("<div class=\"cap\">"), figures);
   // The character references come back as the characters of the report (UTF-8 here).

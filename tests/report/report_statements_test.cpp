@@ -139,7 +139,8 @@ TEST(ReportStatements, PassiveNoteSaysWhatTheSeismicSituationDoes) {
 
     // The note agrees with the R_p,d column of the case table of section 8.
     const int head = FindStart(r.doc, "8. Potresna proračunska situacija");
-    if (head < 0) {
+    ASSERT_GE(head, 0);
+    if (r.doc.Item(head + 1).text == "Potresna proračunska situacija nije zadana.") {
       EXPECT_FALSE(c.seismicRp);
       continue;
     }
