@@ -20,7 +20,7 @@ export SOURCE_DATE_EPOCH=1700000000
 import random, sys
 work, walls, seed = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
 rng = random.Random(seed)
-open(f"{work}/w0.pzid", "w").write("")  # the default wall
+open(f"{work}/w0.pzid", "w").write("h=4\r\n")  # the default wall
 for n in range(1, walls + 1):
     h = rng.uniform(2, 8)
     tTop = rng.choice([0.2, 0.25, 0.3, 0.35])
@@ -41,14 +41,13 @@ for n in range(1, walls + 1):
             f.write(f"{k}={round(v, 3)}\r\n")
 PY
 
-status_of() { "$@" >/dev/null 2>&1 && echo 0 || echo $?; }
 same=0; differ=0
 for ((n = 0; n <= walls; n++)); do
   wall="$work/w$n.pzid"; bad=""
   for side in a b; do
     cli=${!side}; out="$work/$side"; rm -rf "$out"; mkdir -p "$out/html"
-    (cd "$out" && "$cli" "$wall" --json j.json --save s.pzid --dxf d.dxf --ifc m.ifc \
-       --rtf r.rtf --html html >/dev/null 2>e.txt; echo $? >status)
+    (cd "$out" && { st=0; "$cli" "$wall" --json j.json --save s.pzid --dxf d.dxf --ifc m.ifc \
+       --rtf r.rtf --html html >/dev/null 2>e.txt || st=$?; echo $st >status; })
     (cd "$out" && "$cli" "$wall" --text >t.txt 2>/dev/null || true)
     [ -f "$out/m.ifc" ] && sed -E -i "s/'[0-3][0-9A-Za-z_\$]{21}'/'GUID'/g; s/'[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9:]{8}'/'TIME'/g" "$out/m.ifc"
   done

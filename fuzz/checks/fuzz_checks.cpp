@@ -267,11 +267,13 @@ std::string CheckMarkupText(std::string_view bytes) {
     const TRun &run = runs[i];
     if (run.text.empty()) return "an empty run";
     if (run.script > 2) return "a run of script " + std::to_string(run.script);
+    if (run.outer > 2 || (run.outer != 0 && run.script == 0))
+      return "a run inside a script of " + std::to_string(run.outer);
     if (run.color != -1 && run.color != ColorGreen && run.color != ColorRed &&
         run.color != ColorBlue)
       return "a run of colour " + std::to_string(run.color);
-    if (i > 0 && runs[i - 1].script == run.script && runs[i - 1].bold == run.bold &&
-        runs[i - 1].color == run.color)
+    if (i > 0 && runs[i - 1].script == run.script && runs[i - 1].outer == run.outer &&
+        runs[i - 1].bold == run.bold && runs[i - 1].color == run.color)
       return "two adjacent runs of the same format";
   }
   const std::u16string text = RunsText(runs);

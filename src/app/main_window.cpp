@@ -17,6 +17,7 @@
 #include "ifc/ifc_model.h"
 #include "ifc/version.h"
 #include "input/fault.h"
+#include "project/pictures/pdf_report.h"
 #include "project/pictures/report_files.h"
 #include "qtcanvas/figure_pictures.h"
 
@@ -71,7 +72,7 @@ struct TCommandDef {
   int left;
 };
 
-const std::array<TCommandDef, 14> CommandDefs = {{
+const std::array<TCommandDef, 15> CommandDefs = {{
     {mnFile, "&Novi", [](TMainForm &f) { f.CmdNew(); }, {"Ctrl+N"}, "Novi", 220},
     {mnFile, "&Otvori...", [](TMainForm &f) { f.CmdOpen(); }, {"Ctrl+O"}, "Otvori...", 336},
     {mnFile, "&Spremi", [](TMainForm &f) { f.CmdSave(); }, {"Ctrl+S"}, "Spremi...", 452},
@@ -91,15 +92,22 @@ const std::array<TCommandDef, 14> CommandDefs = {{
      [](TMainForm &f) { f.CmdDxf(); },
      {"Ctrl+Shift+D"},
      "Izvoz DXF",
-     824},
+     940},
     {mnExport,
      "Izvoz &IFC...",
      [](TMainForm &f) { f.CmdIfc(); },
      {"Ctrl+Shift+I"},
      "Izvoz IFC",
-     940},
+     1056},
     {mnExport, "Izvoz &HTML...", [](TMainForm &f) { f.CmdHtml(); }, {"Ctrl+Shift+H"}, nullptr, 0},
-    {mnHelp, "&O programu", [](TMainForm &f) { f.CmdAbout(); }, {"F1"}, "O programu", 1068},
+    {mnHelp, "&O programu", [](TMainForm &f) { f.CmdAbout(); }, {"F1"}, "O programu", 1184},
+    // Listed last of the buttons (buttons_[8]), shown beside the Word report's.
+    {mnExport,
+     "Ispis u &PDF...",
+     [](TMainForm &f) { f.CmdPdf(); },
+     {"Ctrl+Shift+P"},
+     "Ispis u PDF",
+     824},
     {mnFile, "&Izlaz", [](TMainForm &f) { f.close(); }, {"Ctrl+Q"}, nullptr, 0},
 }};
 // The commands whose actions follow the history.
@@ -111,6 +119,7 @@ const char *const PageCaptions[] = {"Ulazni podaci i geometrija", "Pregled dokaz
 const QString OpenFilter = QStringLiteral("Talvoren – ulazni podaci (*.pzid);;Sve datoteke (*)");
 const QString SaveFilter = QStringLiteral("Talvoren – ulazni podaci (*.pzid)");
 const QString WordFilter = QStringLiteral("Word dokument (RTF) (*.rtf);;Word 97-2003 (*.doc)");
+const QString PdfFilter = QStringLiteral("PDF dokument (*.pdf)");
 const QString DxfFilter = QStringLiteral("AutoCAD DXF (*.dxf)");
 const QString IfcFilter = QStringLiteral("IFC 2x3 (*.ifc)");
 
@@ -150,7 +159,7 @@ void TMainForm::BuildLayout() {
   // The window's size at 96 dpi, scaled, but never larger than the screen's free area with the
   // frame around it (its real size is known once shown: FitToScreen). Small enough for a
   // 1024 × 700 screen at least.
-  QSize size(ScaleDpi(1360), ScaleDpi(880));
+  QSize size(ScaleDpi(1440), ScaleDpi(880));
   QSize minimum(ScaleDpi(760), ScaleDpi(520));
   if (const QScreen *screen = QGuiApplication::primaryScreen()) {
     const QRect free = screen->availableGeometry();
@@ -258,9 +267,9 @@ void TMainForm::BuildToolbar() {
     connect(button, &QPushButton::clicked, this, [this, run = def.run] { run(*this); });
     buttons_[b++] = button;
   }
-  // Dimensioning, right of the eight commands.
+  // Dimensioning, right of the nine commands.
   optimizeButton_ = new QPushButton(QStringLiteral("Optimiraj..."), toolbar_);
-  optimizeButton_->setGeometry(ScaleDpi(1196), ScaleDpi(10), ScaleDpi(112), ScaleDpi(28));
+  optimizeButton_->setGeometry(ScaleDpi(1312), ScaleDpi(10), ScaleDpi(112), ScaleDpi(28));
   optimizeButton_->setAutoDefault(false);
   optimizeButton_->setFocusPolicy(Qt::NoFocus);
   optimizeButton_->setToolTip(
@@ -664,6 +673,22 @@ void TMainForm::CmdWord() {
   if (!written) return;
   if (dialogs_.AskYesNo(this,
                         "Izvještaj je spremljen u datoteku:\n" + path + "\n\nOtvoriti ga u Wordu?"))
+    dialogs_.OpenWithApplication(path);
+}
+
+void TMainForm::CmdPdf() {
+  if (!RecomputeForExport()) return;
+  const QString name = project_.FileName().empty()
+                           ? QStringLiteral("Staticki_proracun_potpornog_zida.pdf")
+                           : QFileInfo(Q(project_.FileName())).completeBaseName() + ".pdf";
+  const QString path = AskExportPath(PdfFilter, QStringLiteral("pdf"), name);
+  if (path.isEmpty()) return;
+  const bool written = Guarded([&] {
+    TWaitCursor wait;
+    ExportPdfReport(path.toStdString(), project_.Params(), project_.Results(), project_.Report());
+  });
+  if (!written) return;
+  if (dialogs_.AskYesNo(this, "Izvještaj je spremljen u datoteku:\n" + path + "\n\nOtvoriti ga?"))
     dialogs_.OpenWithApplication(path);
 }
 

@@ -72,6 +72,7 @@ public:
   void CmdHtml();
   void CmdCalculate();
   void CmdWord();
+  void CmdPdf();
   void CmdDxf();
   void CmdIfc();
   void CmdAbout();
@@ -184,10 +185,10 @@ private:
   void CloseInPlaceField();
 
   // The controls; each carries its member name (without the underscore, capitalised) as its
-  // object name, the toolbar buttons "Button0" … "Button7".
+  // object name, the toolbar buttons "Button0" … "Button8".
   QWidget *toolbar_ = nullptr;
   TLogoView *logoView_ = nullptr;
-  std::array<QPushButton *, 8> buttons_{};
+  std::array<QPushButton *, 9> buttons_{};
   QPushButton *optimizeButton_ = nullptr;
   QTabWidget *pages_ = nullptr;
   QSplitter *inputSplitter_ = nullptr;

@@ -11,6 +11,7 @@
 #include "input/file_io.h"
 #include "project/pictures/report_files.h"
 #include "qtcanvas/figure_pictures.h"
+#include "report/table_cells.h"
 
 #include <QDir>
 #include <QLabel>
@@ -27,14 +28,22 @@ QString Q(const std::string &s) {
   return QString::fromStdString(s);
 }
 
-// Fills a table's rows with the texts, replacing every row it had.
+// Fills a table's rows with the texts, replacing every row it had. A column of numbers stands
+// flush right, as in the report.
 template <size_t N>
 void FillTable(QTableWidget &table, const std::vector<std::array<std::string, N>> &rows) {
+  std::vector<std::vector<std::string>> cells(1, std::vector<std::string>(N));
+  for (const auto &row : rows)
+    cells.emplace_back(row.begin(), row.end());
+  const std::vector<bool> numeric = NumericColumns(cells);
   table.setRowCount(0);
   table.setRowCount(int(rows.size()));
   for (size_t r = 0; r < rows.size(); ++r)
-    for (size_t c = 0; c < N; ++c)
-      table.setItem(int(r), int(c), new QTableWidgetItem(Q(rows[r][c])));
+    for (size_t c = 0; c < N; ++c) {
+      auto *item = new QTableWidgetItem(Q(rows[r][c]));
+      if (numeric[c]) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      table.setItem(int(r), int(c), item);
+    }
 }
 
 } // namespace
@@ -113,7 +122,7 @@ void TMainForm::RefreshReport() {
     const QString folder = TempFolder();
     // Pictures of earlier builds go; the new names keep the web view from showing stale ones.
     QDir dir(folder);
-    for (const QString &old : dir.entryList({QStringLiteral("fig_*.bmp")}, QDir::Files))
+    for (const QString &old : dir.entryList({QStringLiteral("fig_*.png")}, QDir::Files))
       if (!dir.remove(old))
         throw TFault("Datoteka \"" + dir.filePath(old).toStdString() + "\" se ne može obrisati.");
     ++figCounter_;

@@ -1,5 +1,5 @@
 // Bar shapes of the main marks, anchorage and lap lengths, distribution bars; subsections 11.1
-// and 11.3 of the report.
+// and 11.2 of the report.
 #include "calc/bar_shapes.h"
 
 #include "calc/internal_forces.h"
@@ -110,7 +110,7 @@ void ReportAnchorage(TDoc &doc, const TWallInput &in, const TMaterial &mat, cons
 }
 
 void ReportDistribution(TDoc &doc, const TResults &res, const TBarDetails &d) {
-  doc.AddHeading("11.3 Razdjelna (uzdužna) armatura" +
+  doc.AddHeading("11.2 Razdjelna (uzdužna) armatura" +
                  Paren("HRN EN 1992-1-1, 9.3.1.1(2) i 9.6.3(1)"));
   doc.AddEq(R"(Temelj: A_{s,req} = 0,2\cdot max(A_{s,Poz2}; A_{s,Poz3}) = 0,2\cdot )" +
             F0(std::max(d.As3, d.As2)) + " = " + F0(d.AsReqF) + R"( mm^2/m \to Poz 6: \O)" +

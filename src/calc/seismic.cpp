@@ -174,7 +174,7 @@ void WriteMemberForces(TDoc &doc, const TGeo &geo, const TSeismic &s) {
 }
 
 void WriteSection(TDoc &doc, const TWallInput &in, const TGeo &geo, const TSeismic &s) {
-  doc.AddHeading("8. Potresna proračunska situacija" + Paren("HRN EN 1998-5, 7.3 i Dodaci E i F"));
+  doc.AddHeading(SeismicSectionTitle + Paren("HRN EN 1998-5, 7.3 i Dodaci E i F"));
   doc.AddEq("a_g = \\gamma_I\\cdot a_{gR} = " + F2(in.gI) + "\\cdot " + F3(in.agR) +
             "g = " + F3(s.ag) + "g" + Paren("HRN EN 1998-1, 3.2.1(3)") + " ; tip temeljnog tla " +
             ChoiceText(pnGt, in.gt) + " ; r = " + F1(in.r) + Paren("HRN EN 1998-5, Tablica 7.1"));

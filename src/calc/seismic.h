@@ -107,6 +107,10 @@ TSeismicMembers SeismicMembers(const TWallInput &in, const TGeo &geo, TComputati
 // Runs the seismic situation when in.eq is set: records the three check rows and, in the report
 // pass, writes section 8. Returns the stem forces at depth z (both 0 when z <= 0 or without the
 // seismic situation).
+// The heading of report section 8, written with its clauses when the situation is computed and
+// alone, with the reason, when it is not.
+inline constexpr const char *SeismicSectionTitle = "8. Potresna proračunska situacija";
+
 TSeismicStem SeismicSituation(TCalcPass &pass, const TWallInput &in, const TGeo &geo, double z);
 
 // The stem forces of the seismic situation at depth z, without report (both 0 when z <= 0 or

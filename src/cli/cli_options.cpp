@@ -11,7 +11,7 @@
 
 const char *const CliUsage =
     "usage: talvoren-cli [FILE.pzid] [--set KEY=VALUE]... [--json PATH|-] [--save PATH.pzid] "
-    "[--ifc PATH] [--dxf PATH] [--html DIR] [--rtf PATH] [--text]\n"
+    "[--ifc PATH] [--dxf PATH] [--html DIR] [--rtf PATH] [--pdf PATH] [--text]\n"
     "       talvoren-cli --params | --version | --help\n"
     "  Starts from the default wall, reads FILE.pzid, applies each --set (keys as in the\n"
     "  parameter table, any case; decimal point or comma; a choice takes its option index;\n"
@@ -24,7 +24,10 @@ const char *const CliUsage =
     "  (for invalid input the page with the validation text).\n"
     "  --rtf writes the Word report with the figures as metafile pictures (only for valid\n"
     "  input).\n"
-    "  Without --json, --save, --ifc, --dxf, --html, --rtf or --text it prints the summary:\n"
+    "  --pdf writes the same report as a PDF (A4, figures as vector drawings; only for valid\n"
+    "  input).\n"
+    "  Without --json, --save, --ifc, --dxf, --html, --rtf, --pdf or --text it prints the\n"
+    "  summary:\n"
     "  status line and check table.\n"
     "  --params lists the parameters: key, label, unit, default, the options of a choice and\n"
     "  the condition under which it applies.\n"
@@ -94,8 +97,8 @@ bool SameFile(const std::string &a, const std::string &b) {
 // output may name a file that is read.
 void CheckOutputPaths(const TCliOptions &o) {
   const std::pair<const char *, const std::string *> outputs[] = {
-      {"--json", &o.json}, {"--ifc", &o.ifc}, {"--dxf", &o.dxf},
-      {"--html", &o.html}, {"--rtf", &o.rtf}, {"--csv", &o.design.csv},
+      {"--json", &o.json}, {"--ifc", &o.ifc}, {"--dxf", &o.dxf},        {"--html", &o.html},
+      {"--rtf", &o.rtf},   {"--pdf", &o.pdf}, {"--csv", &o.design.csv},
   };
   std::vector<std::string> inputs = o.design.files;
   if (!o.file.empty()) inputs.push_back(o.file);
@@ -116,7 +119,7 @@ void CheckOutputPaths(const TCliOptions &o) {
 TCliOptions ParseCliOptions(const std::vector<std::string> &args) {
   TCliOptions o;
   bool haveFile = false, haveJson = false, haveSave = false, haveIfc = false, haveDxf = false,
-       haveHtml = false, haveRtf = false;
+       haveHtml = false, haveRtf = false, havePdf = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string &arg = args[i];
     // "--name value" and "--name=value" are the same.
@@ -187,6 +190,11 @@ TCliOptions ParseCliOptions(const std::vector<std::string> &args) {
       haveRtf = true;
       o.rtf = value();
       if (o.rtf.empty()) throw TUsageError{"--rtf needs a path"};
+    } else if (name == "--pdf") {
+      if (havePdf) throw TUsageError{"--pdf given twice"};
+      havePdf = true;
+      o.pdf = value();
+      if (o.pdf.empty()) throw TUsageError{"--pdf needs a path"};
     } else if (name == "--text") {
       noValue();
       o.text = true;

@@ -173,7 +173,7 @@ bool ParseDesignOption(const std::string &name, const std::function<std::string(
 void CheckDesignOptions(TCliOptions &o) {
   TDesignOptions &d = o.design;
   const bool otherOutput = !o.json.empty() || !o.ifc.empty() || !o.dxf.empty() || !o.html.empty() ||
-                           !o.rtf.empty() || o.text;
+                           !o.rtf.empty() || !o.pdf.empty() || o.text;
   if (d.optimize && d.batch) throw TUsageError{"--optimize and --batch cannot be combined"};
   if (!d.optimize && (!d.vary.empty() || !d.fix.empty() || d.exhaustive))
     throw TUsageError{"--vary, --fix and --exhaustive need --optimize"};

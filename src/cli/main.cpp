@@ -19,6 +19,7 @@
 #include "input/parameters.h"
 #include "input/pzid_file.h"
 #include "project/export_stamp.h"
+#include "project/pictures/pdf_report.h"
 #include "project/pictures/report_files.h"
 #include "report/compute.h"
 #include "report/plain_text.h"
@@ -108,8 +109,9 @@ int Run(const TCliOptions &o) {
     // page does; the Word report, like the window's Word command, needs valid input.
     const bool html = !o.html.empty() && computed;
     const bool rtf = !o.rtf.empty() && computed && results.valid;
+    const bool pdf = !o.pdf.empty() && computed && results.valid;
     std::unique_ptr<QGuiApplication> gui;
-    if ((html && results.valid) || rtf) gui = StartPictures();
+    if ((html && results.valid) || rtf || pdf) gui = StartPictures();
     try {
       if (html) ExportReportPage(o.html, params, results, doc);
     } catch (const TFault &f) {
@@ -117,6 +119,11 @@ int Run(const TCliOptions &o) {
     }
     try {
       if (rtf) ExportWordReport(o.rtf, params, results, doc);
+    } catch (const TFault &f) {
+      note(f);
+    }
+    try {
+      if (pdf) ExportPdfReport(o.pdf, params, results, doc);
     } catch (const TFault &f) {
       note(f);
     }
@@ -137,7 +144,7 @@ int Run(const TCliOptions &o) {
   if (o.text) Print(stdout, DocToPlainText(doc));
   // The summary stands in for every other output.
   if (o.json.empty() && !o.text && o.save.empty() && o.ifc.empty() && o.dxf.empty() &&
-      o.html.empty() && o.rtf.empty())
+      o.html.empty() && o.rtf.empty() && o.pdf.empty())
     Print(stdout, SummaryText(results));
   if (!results.valid) {
     Message(results.error);

@@ -54,33 +54,111 @@ void AppendName(std::u16string &out, std::string_view name) {
   }
 }
 
-// The text of a sub- or superscript argument: symbols, escapes and primes only; no nesting,
-// no style commands.
+// Appends the character of an argument at i (a symbol name, an escaped character, the prime,
+// or the character itself) and returns the position behind it.
+size_t AppendArgumentChar(std::string_view arg, size_t i, std::u16string &out) {
+  const char c = arg[i];
+  if (c == '\\' && i + 1 < arg.size()) {
+    size_t j = i + 1;
+    while (IsLetterByte(arg, j))
+      ++j;
+    if (j > i + 1) {
+      AppendName(out, arg.substr(i + 1, j - i - 1));
+      return j;
+    }
+    ++i;
+    AppendUtf16(out, DecodeUtf8At(arg, i));
+    return i;
+  }
+  if (c == '`') {
+    out.push_back(u'\'');
+    return i + 1;
+  }
+  AppendUtf16(out, DecodeUtf8At(arg, i));
+  return i;
+}
+
+// The text of a sub- or superscript argument: symbols, escapes and primes only, no style
+// commands.
 std::u16string ArgumentText(std::string_view arg) {
   std::u16string out;
   out.reserve(arg.size());
-  size_t i = 0;
-  while (i < arg.size()) {
-    const char c = arg[i];
-    if (c == '\\' && i + 1 < arg.size()) {
-      size_t j = i + 1;
-      while (IsLetterByte(arg, j))
-        ++j;
-      if (j > i + 1) {
-        AppendName(out, arg.substr(i + 1, j - i - 1));
-        i = j;
-      } else {
-        ++i;
-        AppendUtf16(out, DecodeUtf8At(arg, i));
+  for (size_t i = 0; i < arg.size();)
+    i = AppendArgumentChar(arg, i, out);
+  return out;
+}
+
+// A letter with a diacritic or a Greek letter, written as itself (UTF-8) in a markup text.
+bool IsWideLetter(char32_t c) {
+  return (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x391 && c <= 0x3C9);
+}
+
+// The code point at i when it is a letter outside ASCII, else 0; end is set behind it.
+char32_t WideLetterAt(std::string_view s, size_t i, size_t &end) {
+  if (i >= s.size() || static_cast<unsigned char>(s[i]) < 0x80) return 0;
+  end = i;
+  const char32_t c = DecodeUtf8At(s, end);
+  return IsWideLetter(c) ? c : 0;
+}
+
+// The argument of the '_' or '^' at i in s: its markup and the position behind it.
+struct TScriptArgument {
+  std::string_view markup;
+  size_t next = 0;
+};
+TScriptArgument ReadArgument(std::string_view s, size_t i) {
+  const char marker = s[i];
+  const size_t k = i + 1;
+  if (s[k] == '{') {
+    int depth = 1;
+    size_t m = k + 1;
+    for (; m < s.size(); ++m) {
+      if (s[m] == '{') {
+        ++depth;
+      } else if (s[m] == '}' && --depth == 0) {
+        break;
       }
-    } else if (c == '`') {
-      out.push_back(u'\'');
-      ++i;
+    }
+    // An unmatched brace takes the rest.
+    return {s.substr(k + 1, m - k - 1), m < s.size() ? m + 1 : m};
+  }
+  if (marker == '^') {
+    size_t m = k;
+    DecodeUtf8At(s, m); // exactly one character
+    return {s.substr(k, m - k), m};
+  }
+  size_t m = k;
+  if (s[k] == '\\') {
+    // A symbol's name: N_\gamma, i_\gamma, with the primes that follow it.
+    size_t j = k + 1;
+    while (IsLetterByte(s, j))
+      ++j;
+    if (j == k + 1 || SymbolCode(s.substr(k + 1, j - k - 1)) <= 0) return {s.substr(k, 0), k};
+    m = j;
+    while (m < s.size() && (s[m] == '`' || s[m] == '\''))
+      ++m;
+    return {s.substr(k, m - k), m};
+  }
+  while (m < s.size()) {
+    const char32_t x = static_cast<unsigned char>(s[m]);
+    size_t end = m;
+    if (IsAlnum(x) || x == '\'' || x == '`' || x == '*') {
+      ++m;
+    } else if (WideLetterAt(s, m, end)) {
+      m = end; // N_γ written as itself
+    } else if ((x == ',' || x == ';') && m > k && m + 1 < s.size() &&
+               IsAlnum(static_cast<unsigned char>(s[m + 1]))) {
+      ++m; // A_s,req: the comma joins two parts of one index
     } else {
-      AppendUtf16(out, DecodeUtf8At(arg, i));
+      break;
     }
   }
-  return out;
+  return {s.substr(k, m - k), m};
+}
+
+// A '_' or '^' at i of s that starts a script: neither first nor last, not after a space.
+bool ScriptAt(std::string_view s, size_t i) {
+  return (s[i] == '_' || s[i] == '^') && i > 0 && i + 1 < s.size() && s[i - 1] != ' ';
 }
 
 class TParser {
@@ -94,7 +172,7 @@ public:
       const char c = s_[i];
       if (c == '\\' && i + 1 < n) {
         i = Command(i);
-      } else if ((c == '_' || c == '^') && i > 0 && i + 1 < n && s_[i - 1] != ' ') {
+      } else if (ScriptAt(s_, i)) {
         i = Script(i);
       } else if (c == '`') {
         pending_.push_back(u'\''); // the prime of phi'
@@ -143,63 +221,50 @@ private:
   // A '_' or '^' at i, neither first nor last and not after a space.
   size_t Script(size_t i) {
     const char marker = s_[i];
-    const size_t k = i + 1;
-    std::string_view arg;
-    size_t next;
-    if (s_[k] == '{') {
-      int depth = 1;
-      size_t m = k + 1;
-      for (; m < s_.size(); ++m) {
-        if (s_[m] == '{') {
-          ++depth;
-        } else if (s_[m] == '}' && --depth == 0) {
-          break;
-        }
-      }
-      arg = s_.substr(k + 1, m - k - 1);
-      next = m < s_.size() ? m + 1 : m; // an unmatched brace takes the rest
-    } else if (marker == '_') {
-      size_t m = k;
-      while (m < s_.size()) {
-        const char32_t x = static_cast<unsigned char>(s_[m]);
-        if (IsAlnum(x) || x == '\'' || x == '`' || x == '*') {
-          ++m;
-        } else if ((x == ',' || x == ';') && m > k && m + 1 < s_.size() &&
-                   IsAlnum(static_cast<unsigned char>(s_[m + 1]))) {
-          ++m; // A_s,req: the comma joins two parts of one index
-        } else {
-          break;
-        }
-      }
-      arg = s_.substr(k, m - k);
-      next = m;
-    } else {
-      size_t m = k;
-      DecodeUtf8At(s_, m); // exactly one character
-      arg = s_.substr(k, m - k);
-      next = m;
-    }
-    if (arg.empty()) {
+    const TScriptArgument arg = ReadArgument(s_, i);
+    if (arg.markup.empty()) {
       pending_.push_back(static_cast<char16_t>(marker));
-      return next;
+      return arg.next;
     }
     Flush(0);
-    pending_ = ArgumentText(arg);
-    Flush(marker == '_' ? 1 : 2);
-    return next;
+    Argument(arg.markup, marker == '_' ? 1 : 2);
+    return arg.next;
   }
 
-  void Flush(uint8_t script) {
+  // The runs of an argument in the given script. A script inside it goes one level deeper
+  // ("F^{c_T}"); its own argument is text only, there is no third level.
+  void Argument(std::string_view arg, uint8_t script) {
+    for (size_t i = 0; i < arg.size();) {
+      if (!ScriptAt(arg, i)) {
+        i = AppendArgumentChar(arg, i, pending_);
+        continue;
+      }
+      const char marker = arg[i];
+      const TScriptArgument inner = ReadArgument(arg, i);
+      if (inner.markup.empty()) {
+        pending_.push_back(static_cast<char16_t>(marker));
+      } else {
+        Flush(script);
+        pending_ = ArgumentText(inner.markup);
+        Flush(marker == '_' ? 1 : 2, script);
+      }
+      i = inner.next;
+    }
+    Flush(script);
+  }
+
+  void Flush(uint8_t script, uint8_t outer = 0) {
     if (pending_.empty()) return;
     if (!runs_.empty()) {
       TRun &last = runs_.back();
-      if (last.script == script && last.bold == bold_ && last.color == color_) {
+      if (last.script == script && last.outer == outer && last.bold == bold_ &&
+          last.color == color_) {
         last.text += pending_;
         pending_.clear();
         return;
       }
     }
-    runs_.push_back(TRun{pending_, script, bold_, color_});
+    runs_.push_back(TRun{pending_, script, bold_, color_, outer});
     pending_.clear();
   }
 

@@ -14,6 +14,9 @@ struct TRun {
   uint8_t script = 0;  // 0 normal, 1 subscript, 2 superscript
   bool bold = false;
   int32_t color = -1; // -1 the writer's default, else R + 256·G + 65536·B
+  // For a script inside a script (the c_T of "F^{c_T}"): the script of the argument that holds
+  // this run (1 or 2); 0 for a run on the base line or in a single script.
+  uint8_t outer = 0;
   bool operator==(const TRun &) const = default;
 };
 using TRunArray = std::vector<TRun>;

@@ -19,7 +19,13 @@ constexpr double SuperscriptRise = 0.42;
 constexpr double Descent = 0.35; // of the rectangle below the baseline
 
 double RunSize(const TRun &run, double height) {
-  return run.script == 0 ? height : ScriptSize * height;
+  const double size = run.script == 0 ? height : ScriptSize * height;
+  return run.outer == 0 ? size : ScriptSize * size;
+}
+
+// Offset of a script of the given kind written at size h.
+double ScriptOffset(uint8_t script, double h) {
+  return script == 1 ? SubscriptDrop * h : script == 2 ? -SuperscriptRise * h : 0;
 }
 
 } // namespace
@@ -91,9 +97,10 @@ TMarkupExtent DrawMarkup(Canvas &dc, std::string_view face, std::string_view tex
   double px = sx, py = sy;
   for (size_t i = 0; i < runs.size(); ++i) {
     const TRun &run = runs[i];
-    const double o = run.script == 1   ? SubscriptDrop * height
-                     : run.script == 2 ? -SuperscriptRise * height
-                                       : 0;
+    // A script inside a script moves from its holder's position, at the holder's size.
+    const double o = run.outer == 0 ? ScriptOffset(run.script, height)
+                                    : ScriptOffset(run.outer, height) +
+                                          ScriptOffset(run.script, ScriptSize * height);
     dc.SetTextColor(run.color >= 0 ? run.color : color);
     const TFontHandle font =
         CreateMarkupFont(dc, face, bold || run.bold, RunSize(run, height), angle);

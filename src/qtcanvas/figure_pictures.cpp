@@ -7,6 +7,7 @@
 #include "qtcanvas/qt_canvas.h"
 #include "report/rtf_writer.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QPainter>
 
@@ -22,11 +23,6 @@ namespace {
 constexpr int Supersampling = 3;
 // Pixels per centimetre of the report page (96 per inch).
 constexpr double PagePixelsPerCm = 37.8;
-
-void Le(std::string &s, uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i)
-    s += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
 
 // Every 3 × 3 block of big becomes one pixel of the result, the mean of its colours.
 QImage Reduce(const QImage &big, int w, int h) {
@@ -89,37 +85,15 @@ void RenderFigure(QImage &target, int figure, const TParamValues &params, const 
   target = Reduce(big, w, h);
 }
 
-std::string BmpFile(const QImage &image) {
-  const QImage img = image.convertToFormat(QImage::Format_RGB32);
-  const uint32_t w = static_cast<uint32_t>(img.width()), h = static_cast<uint32_t>(img.height());
-  const uint32_t stride = (3 * w + 3) / 4 * 4, pixels = stride * h;
-  std::string s;
-  s.reserve(54 + pixels);
-  s += "BM";
-  Le(s, 54 + pixels, 4);
-  Le(s, 0, 4);  // reserved
-  Le(s, 54, 4); // offset of the pixels
-  Le(s, 40, 4); // size of the information header
-  Le(s, w, 4);
-  Le(s, h, 4); // positive: rows bottom-up
-  Le(s, 1, 2);
-  Le(s, 24, 2);
-  Le(s, 0, 4); // not compressed
-  Le(s, pixels, 4);
-  Le(s, 3780, 4); // 96 dots per inch
-  Le(s, 3780, 4);
-  Le(s, 0, 4);
-  Le(s, 0, 4);
-  for (uint32_t y = h; y-- > 0;) {
-    const QRgb *row = reinterpret_cast<const QRgb *>(img.constScanLine(static_cast<int>(y)));
-    for (uint32_t x = 0; x < w; ++x) {
-      s += static_cast<char>(qBlue(row[x]));
-      s += static_cast<char>(qGreen(row[x]));
-      s += static_cast<char>(qRed(row[x]));
-    }
-    s.append(stride - 3 * w, '\0');
-  }
-  return s;
+std::string PngFile(const QImage &image) {
+  QImage img = image.convertToFormat(QImage::Format_RGB32);
+  img.setDotsPerMeterX(3780); // 96 dots per inch
+  img.setDotsPerMeterY(3780);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!img.save(&buffer, "PNG")) throw TFault("Slika se ne može spremiti kao PNG.");
+  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
 THtmlPicture FigureBitmapFile(const TFigureFiles &files, int figure, double widthCm,
@@ -127,14 +101,14 @@ THtmlPicture FigureBitmapFile(const TFigureFiles &files, int figure, double widt
   THtmlPicture pic;
   pic.width = RoundPx(PagePixelsPerCm * widthCm);
   pic.height = RoundPx(PagePixelsPerCm * heightCm);
-  pic.source = "fig_" + std::to_string(files.counter) + "_" + std::to_string(figure) + ".bmp";
+  pic.source = "fig_" + std::to_string(files.counter) + "_" + std::to_string(figure) + ".png";
   QImage image(std::max(RoundPx(pic.width * files.s), 1),
                std::max(RoundPx(pic.height * files.s), 1), QImage::Format_RGB32);
   RenderFigure(image, figure, *files.params, *files.results, files.s, false);
   if (files.kept)
-    files.kept->push_back({files.folder + pic.source, BmpFile(image)});
+    files.kept->push_back({files.folder + pic.source, PngFile(image)});
   else
-    WriteFileAtomically(files.folder + pic.source, BmpFile(image));
+    WriteFileAtomically(files.folder + pic.source, PngFile(image));
   return pic;
 }
 
@@ -238,13 +212,12 @@ constexpr int32_t CropMargin = 8;
 
 } // namespace
 
-TFigureMetafile FigureEmf(const TParamValues &params, const TResults &results, int figure,
-                          double widthCm, double heightCm) {
-  const int w = RoundPx(widthCm / 2.54 * FigureUnitsPerInch);
-  const int h = RoundPx(heightCm / 2.54 * FigureUnitsPerInch);
+namespace {
+
+// The box, in units of 96 an inch, that the figure covers when drawn into widthCm × heightCm,
+// with a margin; the whole box when it draws nothing.
+TRect FigureBox(const TParamValues &params, const TResults &results, int figure, int w, int h) {
   QtTextMetrics metrics;
-  // Drawn once to find what it covers, then again into a picture of that box alone (the same
-  // layout, since the figure's box is the same).
   TRect box;
   {
     EmfCanvas trial(w, h, metrics);
@@ -254,8 +227,20 @@ TFigureMetafile FigureEmf(const TParamValues &params, const TResults &results, i
     box = crop.Drawn();
   }
   if (box.Left > box.Right) box = {0, 0, w, h};
-  box = {std::max(box.Left - CropMargin, 0), std::max(box.Top - CropMargin, 0),
-         std::min(box.Right + CropMargin, w), std::min(box.Bottom + CropMargin, h)};
+  return {std::max(box.Left - CropMargin, 0), std::max(box.Top - CropMargin, 0),
+          std::min(box.Right + CropMargin, w), std::min(box.Bottom + CropMargin, h)};
+}
+
+} // namespace
+
+TFigureMetafile FigureEmf(const TParamValues &params, const TResults &results, int figure,
+                          double widthCm, double heightCm) {
+  const int w = RoundPx(widthCm / 2.54 * FigureUnitsPerInch);
+  const int h = RoundPx(heightCm / 2.54 * FigureUnitsPerInch);
+  QtTextMetrics metrics;
+  // Drawn once to find what it covers, then again into a picture of that box alone (the same
+  // layout, since the figure's box is the same).
+  const TRect box = FigureBox(params, results, figure, w, h);
   const int cw = std::max(box.Right - box.Left, 1), ch = std::max(box.Bottom - box.Top, 1);
   EmfCanvas canvas(cw, ch, metrics);
   canvas.FillRect({0, 0, cw, ch}, Rgb(0xFFFFFF));
@@ -265,6 +250,37 @@ TFigureMetafile FigureEmf(const TParamValues &params, const TResults &results, i
   // Shown as large as the box allows: never smaller than the figure's box drawn whole.
   const double k = std::min(widthCm / cw, heightCm / ch);
   return {canvas.Bytes(), cw * k, ch * k};
+}
+
+TFigureVector FigureVector(const TParamValues &params, const TResults &results, int figure,
+                           double widthCm, double heightCm) {
+  TFigureVector v;
+  v.w = RoundPx(widthCm / 2.54 * FigureUnitsPerInch);
+  v.h = RoundPx(heightCm / 2.54 * FigureUnitsPerInch);
+  v.box = FigureBox(params, results, figure, v.w, v.h);
+  const int cw = std::max(v.box.Right - v.box.Left, 1), ch = std::max(v.box.Bottom - v.box.Top, 1);
+  const double k = std::min(widthCm / cw, heightCm / ch);
+  v.widthCm = cw * k;
+  v.heightCm = ch * k;
+  return v;
+}
+
+void PaintFigureVector(QPainter &painter, const QRectF &target, const TFigureVector &v, int figure,
+                       const TParamValues &params, const TResults &results) {
+  // Drawn four times finer than its units, so that the integer canvas loses nothing on paper.
+  constexpr int Fine = 4;
+  const int cw = std::max(v.box.Right - v.box.Left, 1), ch = std::max(v.box.Bottom - v.box.Top, 1);
+  painter.save();
+  painter.translate(target.topLeft());
+  painter.scale(target.width() / (cw * Fine), target.height() / (ch * Fine));
+  {
+    QtCanvas canvas(painter);
+    TCropCanvas crop(canvas, -v.box.Left * Fine, -v.box.Top * Fine);
+    TCanvasPainter p(crop);
+    p.DevScale = Fine;
+    DrawFigure(p, figure, params, results, v.w, v.h, false);
+  }
+  painter.restore();
 }
 
 std::string FigureEmfPicture(const TParamValues &params, const TResults &results, int figure,

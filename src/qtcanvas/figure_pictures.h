@@ -1,4 +1,4 @@
-// The pictures of the figures: screen bitmaps drawn three times larger and reduced, BMP files
+// The pictures of the figures: screen bitmaps drawn three times larger and reduced, PNG files
 // for the report page, metafile pictures for the Word report, and the logo.
 #pragma once
 
@@ -9,6 +9,8 @@
 #include "report/html_writer.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QRectF>
 
 #include <string>
 #include <vector>
@@ -20,8 +22,9 @@
 void RenderFigure(QImage &target, int figure, const TParamValues &params, const TResults &results,
                   double s, bool interactive, std::vector<THitRect> *hits = nullptr);
 
-// A Windows BMP file (24 bits per pixel, rows bottom-up) of the image.
-std::string BmpFile(const QImage &image);
+// A PNG file of the image (8-bit RGB, 96 dots per inch): the same pixels as a bitmap, a fraction
+// of its size. Throws TFault when it cannot be encoded.
+std::string PngFile(const QImage &image);
 
 // Where the report page's figure bitmaps go, and what they show. counter keeps the names of
 // successive report builds apart.
@@ -36,7 +39,7 @@ struct TFigureFiles {
   std::vector<TFileBytes> *kept = nullptr;
 };
 
-// The picture provider of the report page: "fig_" counter "_" figure ".bmp" written into the
+// The picture provider of the report page: "fig_" counter "_" figure ".png" written into the
 // folder (atomically) or kept, shown at 37.8 pixels per centimetre; the file holds s times as
 // many.
 THtmlPicture FigureBitmapFile(const TFigureFiles &files, int figure, double widthCm,
@@ -52,6 +55,19 @@ struct TFigureMetafile {
 };
 TFigureMetafile FigureEmf(const TParamValues &params, const TResults &results, int figure,
                           double widthCm, double heightCm);
+// The figure as vector lines and text on any painter (a PDF page): its box of widthCm ×
+// heightCm in units of 96 an inch, cropped as the metafile is, and the size it is shown at.
+struct TFigureVector {
+  int w = 0, h = 0; // the box the figure is drawn into
+  TRect box;        // what it covers of that box
+  double widthCm = 0, heightCm = 0;
+};
+TFigureVector FigureVector(const TParamValues &params, const TResults &results, int figure,
+                           double widthCm, double heightCm);
+// Draws it into target (in the painter's units), which should have its proportions.
+void PaintFigureVector(QPainter &painter, const QRectF &target, const TFigureVector &v, int figure,
+                       const TParamValues &params, const TResults &results);
+
 // The picture provider of the Word report: that metafile as an RTF picture group at its size,
 // or empty when the metafile has no bytes.
 std::string FigureEmfPicture(const TParamValues &params, const TResults &results, int figure,

@@ -81,9 +81,54 @@ void WriteGeometrySection(TDoc &doc, const TWallInput &in, const TGeo &geo) {
               "zida.");
 }
 
-// Title, material paragraph, summary of all checks, conclusion and rule.
+// A section that does not apply: its heading and one sentence why.
+void WriteOmittedSection(TDoc &doc, const std::string &heading, const std::string &why) {
+  doc.AddHeading(heading);
+  doc.AddPara(why);
+}
+
+// A warning of the report: a note set in red. The sections write it where it arises; the
+// summary repeats it under the conclusion with the number of its section.
+struct TWarning {
+  std::string text, section;
+};
+std::vector<TWarning> CollectWarnings(const TDoc &sections) {
+  std::vector<TWarning> warnings;
+  std::string section;
+  for (int i = 0; i < sections.Count(); ++i) {
+    const TDocItem &item = sections.Item(i);
+    if (item.kind == dkHeading || item.kind == dkSubheading) {
+      section = item.text.substr(0, item.text.find(' '));
+      if (!section.empty() && section.back() == '.') section.pop_back();
+    } else if (item.kind == dkNote && item.text.rfind("\\cr", 0) == 0) {
+      std::string text = item.text.substr(3);
+      if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+      if (text.size() >= 3 && text.compare(text.size() - 3, 3, "\\ck") == 0)
+        text.resize(text.size() - 3);
+      warnings.push_back({text, section});
+    }
+  }
+  return warnings;
+}
+
+// Figure captions numbered in the order the figures appear ("Slika 1." ...), whichever
+// figures a wall has.
+void NumberFigures(TDoc &doc) {
+  const std::string word = "Slika ";
+  int number = 0;
+  for (int i = 0; i < doc.Count(); ++i) {
+    TDocItem &item = doc.Item(i);
+    if (item.kind != dkFigure || item.text.rfind(word, 0) != 0) continue;
+    const size_t dot = item.text.find('.', word.size());
+    if (dot == std::string::npos) continue;
+    item.text.replace(word.size(), dot - word.size(), std::to_string(++number));
+  }
+}
+
+// Title, material paragraph, summary of all checks, conclusion, the warnings of the sections
+// and rule.
 void WriteSummaryBlock(TDoc &doc, const TWallInput &in, const TResults &res,
-                       const TProjectInfo &info) {
+                       const TProjectInfo &info, const std::vector<TWarning> &warnings) {
   doc.AddTitle("STATIČKI PRORAČUN AB KONZOLNOG POTPORNOG ZIDA");
   // The project's data under the title, as the engineer entered it; a field left empty leaves
   // no line.
@@ -110,6 +155,12 @@ void WriteSummaryBlock(TDoc &doc, const TWallInput &in, const TResults &res,
   else
     doc.AddBox("\\cr\\bf ZAKLJUČAK: NEKI DOKAZI NE ZADOVOLJAVAJU\\bf\\ck  (\\eta_{max} = " +
                F3(res.etaMax) + ") – potrebno je promijeniti geometriju ili armaturu.");
+  if (!warnings.empty()) {
+    doc.AddPara(warnings.size() == 1 ? "\\bf Upozorenje proračuna:\\bf"
+                                     : "\\bf Upozorenja proračuna:\\bf");
+    for (const TWarning &w : warnings)
+      doc.AddNote("\\cr " + w.text + (w.section.empty() ? "" : " (t. " + w.section + ")") + "\\ck");
+  }
   doc.AddRule();
 }
 
@@ -127,8 +178,12 @@ void CalculateWall(const TWallInput &in, TResults &res, TDoc *doc, TComputationC
   // Geotechnical analysis: sections 3 to 7.
   GeotechnicalAnalysis(pass, in, geo);
 
-  // Seismic design situation: section 8.
-  if (in.eq) SeismicSituation(pass, in, geo, in.h);
+  // Seismic design situation: section 8. Without it the section keeps its number (the text
+  // refers to "t. 8" and later sections by number) and says why it is empty.
+  if (in.eq)
+    SeismicSituation(pass, in, geo, in.h);
+  else if (doc)
+    WriteOmittedSection(*doc, SeismicSectionTitle, "Potresna proračunska situacija nije zadana.");
 
   // Structural design: sections 9 to 11.
   StructuralDesign(pass, in, geo);
@@ -194,8 +249,9 @@ void ComputeAll(const TParamValues &params, TDoc *doc, TResults &results,
     results.etaMax = std::max(c.eta, results.etaMax);
   }
   if (doc) {
-    WriteSummaryBlock(*doc, in, results, info);
+    WriteSummaryBlock(*doc, in, results, info, CollectWarnings(temp));
     doc->TakeItems(temp);
+    NumberFigures(*doc);
   }
   results.valid = true;
 }

@@ -8,6 +8,7 @@
 
 #include "doc/codepage.h"
 #include "doc/markup.h"
+#include "report/table_cells.h"
 #include "report/text_lines.h"
 
 namespace {
@@ -17,7 +18,7 @@ struct TStyleRule {
 };
 
 // The page's fixed look; the rules are written in this order with nothing between them.
-constexpr std::array<TStyleRule, 16> StyleRules = {{
+constexpr std::array<TStyleRule, 17> StyleRules = {{
     {"body", "font-family:\"Arial Narrow\",Arial,sans-serif;font-size:14px;color:#1d2731;"
              "margin:18px 22px;background:#fff;line-height:1.35"},
     {"h1", "font-size:22px;color:#1f5f8b;text-align:left;margin:4px 0 14px"},
@@ -32,13 +33,15 @@ constexpr std::array<TStyleRule, 16> StyleRules = {{
     {"table", "border-collapse:collapse;margin:6px 0 10px 0;font-size:12.5px"},
     {"th,td", "border:1px solid #b4bcc4;padding:2px 6px;text-align:left;vertical-align:middle"},
     {"th", "background:#dce2e8;font-weight:bold"},
+    // A column of numbers: flush right, a value never broken.
+    {"th.n,td.n", "text-align:right;white-space:nowrap"},
     {"tbody tr:nth-child(even) td", "background:#f6f8f9"},
     {".fig", "margin:10px 0 4px 0"},
     {".cap", "font-style:italic;color:#4b5560;font-size:12.5px;margin:2px 0 14px 0"},
     {"hr", "border:0;border-top:1px dashed #b4bcc4;margin:18px 0"},
     {"sub,sup", "font-size:75%;line-height:0"},
 }};
-static_assert(StyleRules.size() == 16);
+static_assert(StyleRules.size() == 17);
 
 std::string StyleSheet() {
   std::string css;
@@ -55,21 +58,18 @@ std::string Div(const char *cls, std::string_view markup) {
   return std::string("<div class=\"") + cls + "\">" + HtmlRuns(markup) + "</div>";
 }
 
-// One string with embedded CR LF, every row padded to the widest row.
+// One string with embedded CR LF, every row padded to the widest row; the cells of a column of
+// numbers are of class "n".
 std::string TableBlock(const std::vector<std::string> &rows) {
-  std::vector<std::vector<std::string>> cells;
-  size_t n = 0;
-  for (const std::string &row : rows) {
-    cells.push_back(SplitTabs(row));
-    n = std::max(n, cells.back().size());
-  }
+  const std::vector<std::vector<std::string>> cells = TableCells(rows);
+  const std::vector<bool> numeric = NumericColumns(cells);
   std::string out = std::string("<table>") + CrLf;
   for (size_t i = 0; i < cells.size(); ++i) {
     const char *tag = i == 0 ? "th" : "td";
     out += i == 0 ? "<thead><tr>" : i == 1 ? "<tbody><tr>" : "<tr>";
-    for (size_t j = 0; j < n; ++j) {
-      out += std::string("<") + tag + ">";
-      if (j < cells[i].size()) out += HtmlRuns(cells[i][j]);
+    for (size_t j = 0; j < cells[i].size(); ++j) {
+      out += std::string("<") + tag + (numeric[j] ? " class=\"n\">" : ">");
+      out += HtmlRuns(cells[i][j]);
       out += std::string("</") + tag + ">";
     }
     out += "</tr>";
@@ -82,7 +82,7 @@ std::string TableBlock(const std::vector<std::string> &rows) {
 }
 
 // The source is made by the caller, yet it is escaped like any text so that no name can
-// leave its attribute; the names the program makes ("fig_1_1.bmp") are unchanged by it.
+// leave its attribute; the names the program makes ("fig_1_1.png") are unchanged by it.
 std::string PictureLine(const THtmlPicture &pic) {
   const std::string dq = "\"";
   return "<div class=" + dq + "fig" + dq + "><img src=" + dq + HtmlEscape(Utf8ToUtf16(pic.source)) +
@@ -138,12 +138,15 @@ std::string HtmlRuns(std::string_view markup) {
       open += "<b>";
       close = "</b>" + close;
     }
-    if (run.script == 1) {
-      open += "<sub>";
-      close = "</sub>" + close;
-    } else if (run.script == 2) {
-      open += "<sup>";
-      close = "</sup>" + close;
+    // A script inside a script nests in its holder's element.
+    for (const uint8_t script : {run.outer, run.script}) {
+      if (script == 1) {
+        open += "<sub>";
+        close = "</sub>" + close;
+      } else if (script == 2) {
+        open += "<sup>";
+        close = "</sup>" + close;
+      }
     }
     out += open + HtmlEscape(run.text) + close;
   }

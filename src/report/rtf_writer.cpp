@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "doc/markup.h"
+#include "report/font_metrics.h"
+#include "report/table_cells.h"
 #include "report/text_lines.h"
 
 namespace {
@@ -46,46 +48,71 @@ std::string Hex(std::string_view bytes, size_t lineBytes) {
   return out;
 }
 
-// One string with embedded CR LF; column widths follow the longest plain cell text of each
-// column (at least 7, at most 40 characters) and together span the text width.
+// A table of up to this many body rows stays on one page.
+constexpr size_t KeepTogetherRows = 15;
+
+// The size of an item's text in half points.
+int ItemHalfPoints(TDocKind kind) {
+  switch (kind) {
+  case dkTitle:
+    return 32;
+  case dkHeading:
+    return 26;
+  case dkSubheading:
+    return 22;
+  case dkEq:
+    return 20;
+  case dkNote:
+    return 18;
+  case dkFigure:
+    return 19;
+  default:
+    return 21;
+  }
+}
+
+// One string with embedded CR LF. Numbers stand flush right and never break; rows never
+// split across pages, a short table stays on one page and a long one repeats its header row.
 std::string TableBlock(const std::vector<std::string> &rows) {
-  std::vector<std::vector<std::string>> cells;
-  size_t n = 0;
-  for (const std::string &row : rows) {
-    cells.push_back(SplitTabs(row));
-    n = std::max(n, cells.back().size());
-  }
+  std::vector<std::vector<std::string>> cells = TableCells(rows);
+  const size_t n = cells.empty() ? 0 : cells[0].size();
   if (n == 0) return "";
-  std::vector<size_t> w(n, 7);
-  for (const auto &row : cells)
-    for (size_t j = 0; j < row.size(); ++j)
-      w[j] = std::max(w[j], RunsText(ParseMarkup(row[j])).size());
-  size_t sum = 0;
-  for (size_t &wj : w) {
-    wj = std::min<size_t>(wj, 40);
-    sum += wj;
-  }
+  for (auto &row : cells)
+    for (std::string &cell : row)
+      cell = KeepValuesTogether(cell);
+  const std::vector<bool> numeric = NumericColumns(cells);
+  const TTableLayout set = LayOutTable(cells, TextWidth);
+  const std::vector<double> &width = set.width;
   std::string edges[2]; // cell definitions of the header row and of the body rows
-  long long e = 0;
+  double right = 0;
   for (size_t j = 0; j < n; ++j) {
-    e += RoundEven(static_cast<double>(w[j]) * TextWidth / static_cast<double>(sum));
-    if (j + 1 == n) e = TextWidth;
+    right += width[j];
+    const long long e = j + 1 == n ? TextWidth : RoundEven(right);
     const std::string cellx = "\\cellx" + std::to_string(e);
     edges[0] += std::string(CellBorders) + "\\clcbpat9" + cellx;
     edges[1] += std::string(CellBorders) + cellx;
   }
+  const bool together = cells.size() <= KeepTogetherRows + 1;
   std::string out;
   for (size_t k = 0; k < cells.size(); ++k) {
     const bool header = k == 0;
-    out += "\\trowd\\trgaph57\\trleft0\\trql";
+    // Every paragraph of a row but the last keeps with the next: the header row with the first
+    // body row, and a short table with all its rows.
+    const bool keepNext = k + 1 < cells.size() && (header || together);
+    out += "\\trowd\\trgaph" + std::to_string(set.gap) + "\\trleft0\\trql\\trkeep";
     if (header) out += "\\trhdr";
+    if (keepNext) out += "\\trkeepfollow";
     out += CrLf;
     out += edges[header ? 0 : 1] + CrLf;
     for (size_t j = 0; j < n; ++j) {
-      out += "\\pard\\intbl\\ql\\sa0\\sb0\\fs17";
+      out += "\\pard\\intbl";
+      out += numeric[j] ? "\\qr" : "\\ql";
+      out += "\\sa0\\sb0";
+      if (keepNext) out += "\\keepn";
+      out += "\\fs" + std::to_string(set.halfPoints);
       if (header) out += "\\b";
       out += ' ';
-      if (j < cells[k].size()) out += RtfRuns(cells[k][j]);
+      out += RtfRuns(cells[k][j], set.halfPoints);
       out += "\\b0\\cell";
       out += CrLf;
     }
@@ -117,20 +144,32 @@ std::string RtfEscape(std::u16string_view text) {
       continue;
     else if (c < 128)
       out += static_cast<char>(c);
+    else if (c == u'\u00A0')
+      out += "\\~"; // the word processor's own non-breaking space
     else
       out += "\\u" + std::to_string(static_cast<int16_t>(c)) + "?";
   }
   return out;
 }
 
-std::string RtfRuns(std::string_view markup) {
+std::string RtfRuns(std::string_view markup, int halfPoints) {
   std::string out;
   for (const TRun &run : ParseMarkup(markup)) {
     out += '{';
-    if (run.script == 1)
+    if (run.outer != 0) {
+      // A script inside a script: half the size, raised or lowered from the holder's place
+      // (word processors do not stack \\sub and \\super).
+      const double shift =
+          run.outer == 2 ? (run.script == 2 ? 0.55 : 0.2) : (run.script == 2 ? 0.05 : -0.3);
+      const long long up = RoundEven(shift * halfPoints);
+      out += "\\fs" + std::to_string(std::max(2LL, RoundEven(halfPoints * 0.5)));
+      out += up >= 0 ? "\\up" + std::to_string(up) : "\\dn" + std::to_string(-up);
+      out += ' ';
+    } else if (run.script == 1) {
       out += "\\sub ";
-    else if (run.script == 2)
+    } else if (run.script == 2) {
       out += "\\super ";
+    }
     if (run.bold) out += "\\b ";
     const int index = RtfColorIndex(run.color);
     if (index > 0) out += "\\cf" + std::to_string(index) + " ";
@@ -181,13 +220,18 @@ std::string WriteRtf(const TDoc &doc, const std::string &title, const std::strin
   else
     lines.push_back("{\\header\\pard\\qr\\f0\\fs16\\cf7 " + RtfRuns(title) + "\\par}");
   lines.push_back("{\\footer\\pard\\qc\\f0\\fs16\\cf7 Stranica {\\field{\\*\\fldinst "
-                  "PAGE}{\\fldrslt 1}}\\par}");
+                  "PAGE}{\\fldrslt 1}} od {\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}\\par}");
 
   // A rule starts a new page at the next title, heading, subheading or paragraph.
   std::string pageBreak;
   for (int i = 0; i < doc.Count(); ++i) {
     const TDocItem &item = doc.Item(i);
-    const std::string text = item.kind == dkTable || item.kind == dkRule ? "" : RtfRuns(item.text);
+    const std::string text = item.kind == dkTable || item.kind == dkRule
+                                 ? ""
+                                 : RtfRuns(item.text, ItemHalfPoints(item.kind));
+    // A paragraph that leads into equations, a table or a figure stays on their page.
+    const TDocKind next = i + 1 < doc.Count() ? doc.Item(i + 1).kind : dkRule;
+    const char *leadIn = next == dkEq || next == dkTable || next == dkFigure ? "\\keepn" : "";
     switch (item.kind) {
     case dkTitle:
       lines.push_back("\\pard" + pageBreak + "\\qc\\sb120\\sa200\\keepn\\b\\fs32\\cf2 " + text +
@@ -206,7 +250,7 @@ std::string WriteRtf(const TDoc &doc, const std::string &title, const std::strin
       pageBreak.clear();
       break;
     case dkPara:
-      lines.push_back("\\pard" + pageBreak + "\\sa80\\fs21 " + text + "\\par");
+      lines.push_back("\\pard" + pageBreak + "\\sa80" + leadIn + "\\fs21 " + text + "\\par");
       pageBreak.clear();
       break;
     case dkEq:

@@ -21,7 +21,8 @@ std::string WriteRtf(const TDoc &doc, const std::string &title, const std::strin
                      const TRtfPictureProvider &picture = nullptr);
 
 // The RTF of one markup text: one group per run with \sub or \super, \b and a colour index.
-std::string RtfRuns(std::string_view markup);
+// halfPoints is the size of the text around it, which a script inside a script needs.
+std::string RtfRuns(std::string_view markup, int halfPoints = 20);
 // Tab becomes "\tab ", backslash and braces are escaped, other control characters are dropped,
 // every code unit above 127 becomes "\uN?" with N signed 16-bit.
 std::string RtfEscape(std::u16string_view text);

@@ -142,6 +142,14 @@ void TMainWindowTest::StartsWithTheDefaultWallComputed() {
   QCOMPARE(ScheduleGrid(*form)->item(0, 0)->text(), QString::number(expected.sched[0].mark));
   QCOMPARE(ScheduleGrid(*form)->item(n, 1)->text(), QString("UKUPNO armatura B500B"));
   QCOMPARE(ScheduleGrid(*form)->item(n, 8)->text(), QString::fromStdString(F2(expected.steelMass)));
+  // Numbers flush right, texts at the left.
+  const auto right = [](const QTableWidgetItem *item) {
+    return (item->textAlignment() & Qt::AlignRight) != 0;
+  };
+  QVERIFY(right(SummaryList(*form)->item(0, 2)) && right(SummaryList(*form)->item(0, 4)));
+  QVERIFY(!right(SummaryList(*form)->item(0, 0)) && !right(SummaryList(*form)->item(0, 5)));
+  QVERIFY(right(ScheduleGrid(*form)->item(0, 2)) && right(ScheduleGrid(*form)->item(n, 8)));
+  QVERIFY(!right(ScheduleGrid(*form)->item(0, 1)));
   QCOMPARE(ScheduleGrid(*form)->item(n + 1, 1)->text(), QString("Beton C30/37 [m3]"));
   QCOMPARE(ScheduleGrid(*form)->item(n + 1, 8)->text(),
            QString::fromStdString(F2(expected.concVol)));
@@ -154,10 +162,11 @@ void TMainWindowTest::StartsWithTheDefaultWallComputed() {
 }
 
 void TMainWindowTest::LayoutAtTheScreensResolution() {
-  const QStringList buttons = {"Novi",         "Otvori...", "Spremi...", "Proračun",
-                               "Ispis u Word", "Izvoz DXF", "Izvoz IFC", "O programu"};
-  const int lefts[] = {220, 336, 452, 580, 708, 824, 940, 1068};
-  for (int i = 0; i < 8; ++i) {
+  const QStringList buttons = {"Novi",      "Otvori...", "Spremi...",  "Proračun",   "Ispis u Word",
+                               "Izvoz DXF", "Izvoz IFC", "O programu", "Ispis u PDF"};
+  // The PDF report's button stands beside the Word report's.
+  const int lefts[] = {220, 336, 452, 580, 708, 940, 1056, 1184, 824};
+  for (int i = 0; i < 9; ++i) {
     QCOMPARE(ToolbarButton(*form, i)->text(), buttons[i]);
     QCOMPARE(ToolbarButton(*form, i)->geometry(),
              QRect(ScaleDpi(lefts[i]), ScaleDpi(10), ScaleDpi(112), ScaleDpi(28)));
@@ -458,6 +467,22 @@ void TMainWindowTest::ExportsWriteTheirFiles() {
   QCOMPARE(dialogs->opened, QStringList{rtf});
   QVERIFY(dialogs->errors.isEmpty());
 
+  // PDF: the same report as a PDF, composed as talvoren-cli composes it.
+  const QString pdf = dir->filePath("zid.pdf");
+  dialogs->savePath = pdf;
+  dialogs->yes = false;
+  ToolbarButton(*form, 8)->click();
+  QCOMPARE(dialogs->saveSpecs.back().filter, QString("PDF dokument (*.pdf)"));
+  QCOMPARE(dialogs->questions.last(),
+           "Izvještaj je spremljen u datoteku:\n" + pdf + "\n\nOtvoriti ga?");
+  QFile pdfFile(pdf);
+  QVERIFY(pdfFile.open(QIODevice::ReadOnly));
+  const QByteArray pdfBytes = pdfFile.readAll();
+  QVERIFY(pdfBytes.startsWith("%PDF-"));
+  QVERIFY(pdfBytes.contains("/MediaBox [0 0 595 842]"));
+  QCOMPARE(dialogs->opened, QStringList{rtf});
+  QVERIFY(dialogs->errors.isEmpty());
+
   // An export that cannot be written keeps the file that was there.
   QFile::setPermissions(dir->path(), QFile::ReadOwner | QFile::ExeOwner);
   dialogs->savePath = dxf;
@@ -530,14 +555,14 @@ void TMainWindowTest::ReportIsBuiltWhenShown() {
   QCOMPARE(form->FigCounter(), 0);
   QVERIFY(!QFile::exists(folder + "proracun.html"));
 
-  QFile stale(folder + "fig_0_1.bmp");
+  QFile stale(folder + "fig_0_1.png");
   QVERIFY(stale.open(QIODevice::WriteOnly));
   stale.close();
   Pages(*form)->setCurrentIndex(pgReport);
   QVERIFY2(dialogs->errors.isEmpty(), qPrintable(dialogs->errors.join('\n')));
   QVERIFY(!form->ReportDirty());
   QCOMPARE(form->FigCounter(), 1);
-  QVERIFY(!QFile::exists(folder + "fig_0_1.bmp"));
+  QVERIFY(!QFile::exists(folder + "fig_0_1.png"));
   const QString page = ReadText(folder + "proracun.html");
   QVERIFY(page.contains("STATI&#268;KI PRORA&#268;UN AB KONZOLNOG POTPORNOG ZIDA"));
   QVERIFY(page.endsWith("</html>\r\n"));
@@ -585,6 +610,7 @@ void TMainWindowTest::ShortcutsAndAbout() {
       {"Proračun", "Proračun", "F9"},
       {"Proračun", "Optimiraj...", "Ctrl+Shift+O"},
       {"Izvoz", "Ispis u Word...", "Ctrl+Shift+W"},
+      {"Izvoz", "Ispis u PDF...", "Ctrl+Shift+P"},
       {"Izvoz", "Izvoz DXF...", "Ctrl+Shift+D"},
       {"Izvoz", "Izvoz IFC...", "Ctrl+Shift+I"},
       {"Izvoz", "Izvoz HTML...", "Ctrl+Shift+H"},
@@ -703,22 +729,22 @@ void TMainWindowTest::ReportBitmapsAreNamedPerBuild() {
   Pages(*form)->setCurrentIndex(pgReport);
   const QString page = ReadText(folder + "proracun.html");
   for (int f : figures) {
-    QVERIFY(QFile::exists(folder + QString("fig_1_%1.bmp").arg(f)));
-    QVERIFY(page.contains(QString("src=\"fig_1_%1.bmp\"").arg(f)));
+    QVERIFY(QFile::exists(folder + QString("fig_1_%1.png").arg(f)));
+    QVERIFY(page.contains(QString("src=\"fig_1_%1.png\"").arg(f)));
   }
   // Figure 1 is 16 × 11 cm on the page: 605 × 416 pixels at 96 dpi.
-  QVERIFY(page.contains("src=\"fig_1_1.bmp\" width=\"605\" height=\"416\""));
-  QImage bitmap(folder + "fig_1_1.bmp");
+  QVERIFY(page.contains("src=\"fig_1_1.png\" width=\"605\" height=\"416\""));
+  QImage bitmap(folder + "fig_1_1.png");
   QCOMPARE(bitmap.size(), QSize(605, 416));
   QVERIFY(Drawn(bitmap));
 
   // The next build: new names, the old pictures gone.
   QVERIFY(form->Recompute());
   for (int f : figures) {
-    QVERIFY(!QFile::exists(folder + QString("fig_1_%1.bmp").arg(f)));
-    QVERIFY(QFile::exists(folder + QString("fig_2_%1.bmp").arg(f)));
+    QVERIFY(!QFile::exists(folder + QString("fig_1_%1.png").arg(f)));
+    QVERIFY(QFile::exists(folder + QString("fig_2_%1.png").arg(f)));
   }
-  QCOMPARE(QDir(folder).entryList({"fig_*.bmp"}).size(), qsizetype(figures.size()));
+  QCOMPARE(QDir(folder).entryList({"fig_*.png"}).size(), qsizetype(figures.size()));
 
   // The Word report carries the figures as metafiles and the logo as PNG.
   const QString rtf = dir->filePath("zid.rtf");

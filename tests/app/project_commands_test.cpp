@@ -270,7 +270,7 @@ void TProjectCommandsTest::ExportsAreTheCommandLinesByteForByte() {
   QVERIFY(files.size() >= 8); // the page and its figures
   for (const QString &name : files) {
     const QByteArray a = ReadBytes(window + name), b = ReadBytes(cli + name);
-    QVERIFY2(a.size() > 1000 || name.endsWith(".bmp"), qPrintable(name));
+    QVERIFY2(a.size() > 1000 || name.endsWith(".png"), qPrintable(name));
     QVERIFY2(a == b, qPrintable(name));
   }
   // The fixed moment is stamped into the model: 2023-11-14 22:13:20 UTC.

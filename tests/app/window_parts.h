@@ -59,13 +59,13 @@ TALVOREN_WINDOW_PART(QAction, RedoAction)
 TALVOREN_WINDOW_PART(QMenu, RecentMenu)
 #undef TALVOREN_WINDOW_PART
 
-// The toolbar's command buttons, left to right (Optimiraj... apart).
+// The toolbar's command buttons in the order of the commands (Optimiraj... apart).
 inline QPushButton *ToolbarButton(const QWidget &window, int index) {
   return WindowPart<QPushButton>(window, qPrintable(QStringLiteral("Button%1").arg(index)));
 }
 inline std::vector<QPushButton *> ToolbarButtons(const QWidget &window) {
   std::vector<QPushButton *> buttons;
-  for (int i = 0; i < 8; ++i)
+  for (int i = 0; i < 9; ++i)
     buttons.push_back(ToolbarButton(window, i));
   return buttons;
 }

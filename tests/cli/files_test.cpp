@@ -158,7 +158,7 @@ TEST_F(CliFiles, ReportPageAndPicturesReplacedTogether) {
   // A read-only page beside the pictures of an earlier run: nothing of the folder changes.
   const std::string dir = Path("izvjestaj");
   fs::create_directories(dir);
-  for (const char *name : {"proracun.html", "fig_1_1.bmp", "fig_1_8.bmp"})
+  for (const char *name : {"proracun.html", "fig_1_1.png", "fig_1_8.png"})
     std::ofstream(dir + "/" + name) << "staro";
   fs::permissions(dir + "/proracun.html", fs::perms::owner_read);
   const TRun r = Run("--html " + Quote(dir));
@@ -175,13 +175,13 @@ TEST_F(CliFiles, ReportPageAndPicturesReplacedTogether) {
   fs::permissions(dir + "/proracun.html", fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(Run("--html " + Quote(dir)).status, 1);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 9);
-  EXPECT_NE(Slurp(dir + "/fig_1_1.bmp"), "staro");
+  EXPECT_NE(Slurp(dir + "/fig_1_1.png"), "staro");
 
-  // On a full disk (a small tmpfs, where this process may mount one) the folders this run made
-  // go again.
+  // On a full disk (a tmpfs smaller than the page and its pictures, where this process may mount
+  // one) the folders this run made go again.
   const std::string disk = Path("disk");
   fs::create_directories(disk);
-  if (std::system(("mount -t tmpfs -o size=256k tmpfs " + Quote(disk) + " 2>/dev/null").c_str()) !=
+  if (std::system(("mount -t tmpfs -o size=64k tmpfs " + Quote(disk) + " 2>/dev/null").c_str()) !=
       0)
     GTEST_SKIP() << "cannot mount a small tmpfs here (needs root outside a restricted container)";
   struct TUnmount {

@@ -24,9 +24,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-uint32_t Le32(const std::string &s, size_t at) {
+uint32_t Be32(const std::string &s, size_t at) {
   uint32_t v = 0;
-  for (int i = 3; i >= 0; --i)
+  for (int i = 0; i < 4; ++i)
     v = (v << 8) | static_cast<unsigned char>(s.at(at + i));
   return v;
 }
@@ -79,23 +79,26 @@ TEST_F(ReportExport, ReportPageWithItsFigureBitmaps) {
   EXPECT_EQ(Slurp(Path("out")), ""); // no summary when a file is asked for
   const std::string html = Slurp(page);
 
-  const std::regex img(R"re(<img src="(fig_1_(\d)\.bmp)" width="(\d+)" height="(\d+)" alt="">)re");
+  const std::regex img(R"re(<img src="(fig_1_(\d)\.png)" width="(\d+)" height="(\d+)" alt="">)re");
   std::vector<int> shown;
   std::string expected;
   for (std::sregex_iterator it(html.begin(), html.end(), img), end; it != end; ++it) {
     const std::smatch &m = *it;
     shown.push_back(std::stoi(m[2]));
-    const std::string bmp = Slurp(dir_ / "stranica" / m[1].str());
-    ASSERT_GT(bmp.size(), 54u) << m[1];
-    EXPECT_EQ(bmp.substr(0, 2), "BM");
-    EXPECT_EQ(Le32(bmp, 28) & 0xFFFF, 24u) << m[1];
-    EXPECT_EQ(Le32(bmp, 18), std::stoul(m[3])) << m[1];
-    EXPECT_EQ(Le32(bmp, 22), std::stoul(m[4])) << m[1];
+    const std::string png = Slurp(dir_ / "stranica" / m[1].str());
+    ASSERT_GT(png.size(), 33u) << m[1];
+    EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(Be32(png, 16), std::stoul(m[3])) << m[1];
+    EXPECT_EQ(Be32(png, 20), std::stoul(m[4])) << m[1];
+    EXPECT_EQ(png[24], 8) << m[1]; // 8 bits a channel
+    EXPECT_EQ(png[25], 2) << m[1]; // RGB
+    // A small fraction of the 24-bit bitmap of the same pixels.
+    EXPECT_LT(png.size(), std::stoul(m[3]) * std::stoul(m[4]) * 3 / 5) << m[1];
     expected += m[1].str() + ":" + m[3].str() + "x" + m[4].str() + " ";
   }
   EXPECT_EQ(shown, figures);
   // Figure 1, 16 × 11 cm.
-  EXPECT_NE(expected.find("fig_1_1.bmp:605x416 "), std::string::npos);
+  EXPECT_NE(expected.find("fig_1_1.png:605x416 "), std::string::npos);
 
   const std::string browser = "/usr/bin/chromium";
   if (!fs::exists(browser)) GTEST_SKIP() << "chromium is not installed";
@@ -160,7 +163,7 @@ TEST_F(ReportExport, InvalidInputGivesTheErrorPageAndNoWordReport) {
             std::string::npos)
       << page;
   EXPECT_FALSE(fs::exists(Path("r.rtf")));
-  EXPECT_FALSE(fs::exists(Path("p/fig_1_1.bmp")));
+  EXPECT_FALSE(fs::exists(Path("p/fig_1_1.png")));
 }
 
 // A platform named in the environment that cannot start is a fault (the CLI only names the

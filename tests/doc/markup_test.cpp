@@ -103,8 +103,23 @@ TEST(Markup, SubscriptsAndSuperscripts) {
       // Braces nest; an unmatched brace takes the rest.
       {"x_{a{b}c}d", {Normal(u"x"), Sub(u"a{b}c"), Normal(u"d")}, "xa{b}cd"},
       {"x_{ab", {Normal(u"x"), Sub(u"ab")}, "xab"},
-      // No nesting inside an argument: _, ^ and style commands are plain characters.
-      {"x_{\\bf a_b^c}", {Normal(u"x"), Sub(u"\\bf a_b^c")}, "x\\bf a_b^c"},
+      // A script inside an argument is one level deeper; style commands stay plain characters.
+      {"x_{\\bf a_b^c}",
+       {Normal(u"x"), Sub(u"\\bf a"), TRun{u"b", 1, false, kDefault, 1},
+        TRun{u"c", 2, false, kDefault, 1}},
+       "x\\bf abc"},
+      {"F^{c_T}(x)^{c`_M}",
+       {Normal(u"F"), Sup(u"c"), TRun{u"T", 1, false, kDefault, 2}, Normal(u"(x)"), Sup(u"c'"),
+        TRun{u"M", 1, false, kDefault, 2}},
+       "FcT(x)c'M"},
+      // No third level: the argument of a script inside a script is text.
+      {"a^{b_{c_d}}", {Normal(u"a"), Sup(u"b"), TRun{u"c_d", 1, false, kDefault, 2}}, "abc_d"},
+      // A symbol's name or a letter outside ASCII as the index.
+      {"N_\\gamma = 1", {Normal(u"N"), Sub(u"\u03B3"), Normal(u" = 1")}, "Ngamma = 1"},
+      {"i_\\gamma` x", {Normal(u"i"), Sub(u"\u03B3'"), Normal(u" x")}, "igamma' x"},
+      {"N_\u03B3 i", {Normal(u"N"), Sub(u"\u03B3"), Normal(u" i")}, "Ngamma i"},
+      {"k_4\\O", {Normal(u"k"), Sub(u"4"), Normal(u"\u00D8")}, "k4fi"},
+      {"x_\\foo", {Normal(u"x_\\foo")}, "x_\\foo"},
       {"x_{\\foo\\_\\}", {Normal(u"x"), Sub(u"\\foo_\\")}, "x\\foo_\\"},
       // Adjacent runs of equal attributes merge.
       {"x_a_b", {Normal(u"x"), Sub(u"ab")}, "xab"},
@@ -114,8 +129,9 @@ TEST(Markup, SubscriptsAndSuperscripts) {
       {"\\cb x_1\\ck y",
        {Normal(u"x", false, ColorBlue), Sub(u"1", false, ColorBlue), Normal(u"y")},
        "x1y"},
-      // A non-ASCII character is never part of an index.
-      {"x_\u010D", {Normal(u"x_\u010D")}, "x_\u010D"},
+      // A letter outside ASCII is an index like any other; a sign is not.
+      {"x_\u010D", {Normal(u"x"), Sub(u"\u010D")}, "x\u010D"},
+      {"x_\u00B0", {Normal(u"x_\u00B0")}, "x_\u00B0"},
   });
 }
 
@@ -134,7 +150,7 @@ TEST(Markup, CodePageAndInvalidUtf8) {
       {"\xED\xA0\x80", {Normal(u"\u00ED\u00A0\u20AC")}, "\u00ED\u00A0\u20AC"},
       {"\xC0\xAF", {Normal(u"\u0154\u017B")}, "\u0154\u017B"},
       {"x\xC4", {Normal(u"x\u00C4")}, "x\u00C4"},
-      {"x_\xE8", {Normal(u"x_\u010D")}, "x_\u010D"},
+      {"x_\xE8", {Normal(u"x"), Sub(u"\u010D")}, "x\u010D"},
       // Characters outside the code page and the symbol table.
       {"\u00F1 \U0001F600", {Normal(u"\u00F1 \U0001F600")}, "? ?"},
       {"\u2265", {Normal(u"\u2265")}, ">="},
@@ -158,7 +174,9 @@ TEST(Markup, AnyBytesGiveWellFormedRuns) {
       EXPECT_LE(runs[r].script, 2) << text;
       if (r > 0) {
         const TRun &a = runs[r - 1], &b = runs[r];
-        EXPECT_FALSE(a.script == b.script && a.bold == b.bold && a.color == b.color) << text;
+        EXPECT_FALSE(a.script == b.script && a.outer == b.outer && a.bold == b.bold &&
+                     a.color == b.color)
+            << text;
       }
     }
     const std::string plain = MarkupToPlain(text);

@@ -35,6 +35,13 @@ uint32_t Le32(const std::string &s, size_t at) {
   return v;
 }
 
+uint32_t Be32(const std::string &s, size_t at) {
+  uint32_t v = 0;
+  for (int i = 0; i < 4; ++i)
+    v = (v << 8) | static_cast<unsigned char>(s.at(at + i));
+  return v;
+}
+
 std::string Slurp(const fs::path &p) {
   std::ostringstream s;
   s << std::ifstream(p, std::ios::binary).rdbuf();
@@ -117,24 +124,25 @@ TEST(RenderFigure, FiguresWithoutResultsStayWhite) {
       ASSERT_EQ(img.pixel(x, y), qRgb(255, 255, 255)) << x << ", " << y;
 }
 
-TEST(FigureBitmap, BmpFilesHold24BitRowsBottomUp) {
+// The PNG holds the image's pixels exactly (8-bit RGB, 96 dots per inch).
+TEST(FigureBitmap, PngFilesHoldThePixels) {
   QImage img(5, 3, QImage::Format_RGB32);
   img.fill(Qt::white);
-  img.setPixel(0, 2, qRgb(10, 20, 30)); // bottom left: the first pixel of the file
-  img.setPixel(4, 0, qRgb(40, 50, 60)); // top right: the last one
-  const std::string bmp = BmpFile(img);
-  ASSERT_EQ(bmp.size(), 54u + 3 * 16); // rows of 15 bytes padded to 16
-  EXPECT_EQ(bmp.substr(0, 2), "BM");
-  EXPECT_EQ(Le32(bmp, 2), bmp.size());
-  EXPECT_EQ(Le32(bmp, 10), 54u);
-  EXPECT_EQ(Le32(bmp, 18), 5u);
-  EXPECT_EQ(Le32(bmp, 22), 3u);
-  EXPECT_EQ(Le32(bmp, 28) & 0xFFFF, 24u);
-  EXPECT_EQ(bmp.substr(54, 3), "\x1e\x14\x0a"); // blue, green, red
-  EXPECT_EQ(bmp.substr(54 + 32 + 12, 3), "\x3c\x32\x28");
-  const QImage back = QImage::fromData(reinterpret_cast<const uchar *>(bmp.data()),
-                                       static_cast<int>(bmp.size()), "BMP");
-  EXPECT_EQ(back.pixel(4, 0), qRgb(40, 50, 60));
+  img.setPixel(0, 2, qRgb(10, 20, 30));
+  img.setPixel(4, 0, qRgb(40, 50, 60));
+  const std::string png = PngFile(img);
+  ASSERT_GT(png.size(), 33u);
+  EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+  EXPECT_EQ(Be32(png, 16), 5u);
+  EXPECT_EQ(Be32(png, 20), 3u);
+  EXPECT_EQ(png[24], 8); // bits per channel
+  EXPECT_EQ(png[25], 2); // RGB, no alpha
+  const QImage back = QImage::fromData(reinterpret_cast<const uchar *>(png.data()),
+                                       static_cast<int>(png.size()), "PNG");
+  EXPECT_EQ(back.dotsPerMeterX(), 3780);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x)
+      EXPECT_EQ(back.pixel(x, y), img.pixel(x, y)) << x << ", " << y;
 }
 
 // Figure 1 (16 × 11 cm) is shown at 605 × 416 pixels; its file holds s times as many.
@@ -146,13 +154,13 @@ TEST(FigureBitmap, NamedByReportBuildAndFigureInTheFolder) {
   for (const auto &[s, w, h] : {std::tuple{1.0, 605, 416}, std::tuple{1.5, 908, 624}}) {
     const TFigureFiles files{dir.string() + "/", 2, &wall.params, &wall.results, s};
     const THtmlPicture pic = FigureBitmapFile(files, 1, 16, 11);
-    EXPECT_EQ(pic.source, "fig_2_1.bmp");
+    EXPECT_EQ(pic.source, "fig_2_1.png");
     EXPECT_EQ(pic.width, 605);
     EXPECT_EQ(pic.height, 416);
-    const std::string bmp = Slurp(dir / "fig_2_1.bmp");
-    ASSERT_GT(bmp.size(), 54u);
-    EXPECT_EQ(Le32(bmp, 18), static_cast<uint32_t>(w)) << s;
-    EXPECT_EQ(Le32(bmp, 22), static_cast<uint32_t>(h)) << s;
+    const std::string png = Slurp(dir / "fig_2_1.png");
+    ASSERT_GT(png.size(), 33u);
+    EXPECT_EQ(Be32(png, 16), static_cast<uint32_t>(w)) << s;
+    EXPECT_EQ(Be32(png, 20), static_cast<uint32_t>(h)) << s;
   }
   fs::remove_all(dir);
 }

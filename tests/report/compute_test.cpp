@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -233,3 +234,82 @@ TEST(ComputeAll, ArithmeticFaultAbortsCleanly) {
 }
 
 } // namespace
+
+namespace {
+
+// The numbers of the headings (sections and subsections) and of the figure captions, in order.
+std::vector<std::string> Numbers(const TDoc &doc, TDocKind kind) {
+  std::vector<std::string> numbers;
+  for (int i = 0; i < doc.Count(); ++i) {
+    const TDocItem &item = doc.Item(i);
+    if (item.kind == kind || (kind == dkHeading && item.kind == dkSubheading))
+      numbers.push_back(item.text.substr(0, item.text.find(' ', kind == dkFigure ? 6 : 0)));
+  }
+  return numbers;
+}
+
+} // namespace
+
+// Sections keep their numbers without gaps (an omitted section says why), and the figure
+// captions are numbered in the order they appear, whichever figures a wall has.
+TEST(ComputeAll, NumbersWithoutGaps) {
+  TParamValues p = Defaults();
+  Set(p, "useKey", 0);
+  Set(p, "eq", 0);
+  TDoc doc;
+  TResults res;
+  ComputeAll(p, &doc, res);
+  ASSERT_TRUE(res.valid);
+  const std::vector<std::string> headings = Numbers(doc, dkHeading);
+  std::vector<std::string> sections;
+  for (const std::string &h : headings)
+    if (h.find('.') == h.size() - 1) sections.push_back(h);
+  const std::vector<std::string> expected = {"1.", "2.", "3.",  "4.",  "5.",  "6.",  "7.",
+                                             "8.", "9.", "10.", "11.", "12.", "13.", "14."};
+  EXPECT_EQ(sections, expected);
+  for (const char *sub : {"11.1", "11.2"})
+    EXPECT_NE(std::find(headings.begin(), headings.end(), sub), headings.end()) << sub;
+  EXPECT_EQ(std::find(headings.begin(), headings.end(), "11.3"), headings.end());
+  const int eight = FindItem(doc, dkHeading, "8. Potresna proračunska situacija");
+  ASSERT_GE(eight, 0);
+  EXPECT_EQ(doc.Item(eight + 1).kind, dkPara);
+  EXPECT_EQ(doc.Item(eight + 1).text, "Potresna proračunska situacija nije zadana.");
+  EXPECT_EQ(Numbers(doc, dkFigure),
+            (std::vector<std::string>{"Slika 1.", "Slika 2.", "Slika 3.", "Slika 4.", "Slika 5.",
+                                      "Slika 6.", "Slika 7."}));
+  // The shear diagram follows the moment diagram as figure 6 of this wall.
+  EXPECT_GE(FindItem(doc, dkFigure,
+                     "Slika 6. Dijagram poprečnih sila V_{Ed} (proračunske vrijednosti, PP3)"),
+            0);
+}
+
+// A warning of a section (an entered spacing outside 10-20 cm) is listed under the conclusion
+// with its section's number; a wall without warnings lists none.
+TEST(ComputeAll, WarningsReachTheSummary) {
+  TParamValues p = Defaults();
+  Set(p, "auto", 0);
+  Set(p, "sW", 25);
+  TDoc doc;
+  TResults res;
+  ComputeAll(p, &doc, res);
+  ASSERT_TRUE(res.valid);
+  int box = -1, rule = -1;
+  for (int i = 0; i < doc.Count() && rule < 0; ++i) {
+    if (doc.Item(i).kind == dkBox && box < 0) box = i;
+    if (doc.Item(i).kind == dkRule) rule = i;
+  }
+  ASSERT_GE(box, 0);
+  ASSERT_EQ(rule, box + 3);
+  EXPECT_EQ(doc.Item(box + 1).text, "\\bf Upozorenje proračuna:\\bf");
+  const std::string &note = doc.Item(box + 2).text;
+  EXPECT_EQ(doc.Item(box + 2).kind, dkNote);
+  EXPECT_EQ(note.rfind("\\cr Upozorenje: razmak zid s = 25,0 cm izvan je ", 0), 0u) << note;
+  EXPECT_NE(note.find("konstruktivnog raspona 10 cm \\le s \\le 20 cm. (t. 11)\\ck"),
+            std::string::npos)
+      << note;
+
+  TDoc plain;
+  ComputeAll(Defaults(), &plain, res);
+  for (int i = 0; i < plain.Count() && plain.Item(i).kind != dkRule; ++i)
+    EXPECT_NE(plain.Item(i).kind, dkNote) << plain.Item(i).text;
+}

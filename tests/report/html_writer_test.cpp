@@ -2,9 +2,9 @@
 // default wall's page as a browser parses it.
 #include "report/html_writer.h"
 
+#include "doc/markup.h"
 #include "input/parameters.h"
 #include "report/compute.h"
-#include "doc/markup.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +37,7 @@ const std::string Css =
     "table{border-collapse:collapse;margin:6px 0 10px 0;font-size:12.5px}"
     "th,td{border:1px solid #b4bcc4;padding:2px 6px;text-align:left;vertical-align:middle}"
     "th{background:#dce2e8;font-weight:bold}"
+    "th.n,td.n{text-align:right;white-space:nowrap}"
     "tbody tr:nth-child(even) td{background:#f6f8f9}"
     ".fig{margin:10px 0 4px 0}"
     ".cap{font-style:italic;color:#4b5560;font-size:12.5px;margin:2px 0 14px 0}"
@@ -90,7 +91,7 @@ TEST(HtmlWriter, RunsNestAsSpanBoldScriptAndCloseInReverse) {
 
 TEST(HtmlWriter, EmptyDocumentWritesTheHeadAndTheClosingLine) {
   TDoc doc;
-  EXPECT_EQ(Css.size(), 1041u);
+  EXPECT_EQ(Css.size(), 1087u);
   EXPECT_EQ(WriteHtml(doc, "Talvoren"), Head + "</body></html>\r\n");
   // The title is markup like any other text.
   const std::string page = WriteHtml(doc, "A & B_{x}");
@@ -222,7 +223,7 @@ TEST(HtmlWriter, BrowserParsesTheDefaultWallPage) {
   if (!fs::exists(browser)) GTEST_SKIP() << "chromium is not installed";
   TDoc doc;
   const std::string page = DefaultPage(doc, [](int figure, double w, double h) {
-    return THtmlPicture{"fig_1_" + std::to_string(figure) + ".bmp", int(37.8 * w), int(37.8 * h)};
+    return THtmlPicture{"fig_1_" + std::to_string(figure) + ".png", int(37.8 * w), int(37.8 * h)};
   });
   size_t headings = 0, th = 0, td = 0, figures = 0;
   for (int i = 0; i < doc.Count(); ++i) {
@@ -264,8 +265,10 @@ TEST(HtmlWriter, BrowserParsesTheDefaultWallPage) {
   };
   EXPECT_EQ(count("<h1>"), 1u);
   EXPECT_EQ(count("<h2>"), headings);
-  EXPECT_EQ(count("<th>"), th);
-  EXPECT_EQ(count("<td>"), td);
+  // Cells of number columns are of class "n".
+  EXPECT_EQ(count("<th>") + count("<th class=\"n\">"), th);
+  EXPECT_EQ(count("<td>") + count("<td class=\"n\">"), td);
+  EXPECT_GT(count("<td class=\"n\">"), td / 3);
   EXPECT_EQ(count("<img "), figures);
   EXPECT_EQ(count("<div class=\"cap\">"), figures);
   // The character references come back as the characters of the report (UTF-8 here).
@@ -276,3 +279,23 @@ TEST(HtmlWriter, BrowserParsesTheDefaultWallPage) {
 }
 
 } // namespace
+
+// A column of numbers stands flush right and its values do not wrap; a column with text in it
+// stays as it is.
+TEST(HtmlWriter, NumberColumnsStandFlushRight) {
+  TDoc doc;
+  doc.BeginTable("Opis\tVrijednost [m]\tNapomena");
+  doc.AddRow("a\t1,25 m\t2 kom");
+  doc.AddRow("b\t–\tnema");
+  doc.AddRow("c\t-0,5 m\t");
+  doc.EndTable();
+  const std::string page = WriteHtml(doc, "T");
+  EXPECT_NE(page.find("<thead><tr><th>Opis</th><th class=\"n\">Vrijednost [m]</th>"
+                      "<th>Napomena</th></tr></thead>"),
+            std::string::npos)
+      << page;
+  EXPECT_NE(page.find("<tbody><tr><td>a</td><td class=\"n\">1,25 m</td><td>2 kom</td></tr>"),
+            std::string::npos);
+  EXPECT_NE(page.find("<tr><td>b</td><td class=\"n\">&#8211;</td><td>nema</td></tr>"),
+            std::string::npos);
+}

@@ -79,7 +79,11 @@ TEST(ReportStatements, StemNoteNamesSectionEightOnlyWithTheSeismicSituation) {
     ASSERT_GE(note, 0);
     EXPECT_EQ(r.doc.Item(note).kind, dkNote);
     EXPECT_EQ(r.doc.Item(note).text, c.note);
-    EXPECT_EQ(FindStart(r.doc, "8. Potresna proračunska situacija") >= 0, c.eq == 1);
+    // The section keeps its number; without the situation it says why it is empty.
+    const int head = FindStart(r.doc, "8. Potresna proračunska situacija");
+    ASSERT_GE(head, 0);
+    EXPECT_EQ(r.doc.Item(head + 1).text == "Potresna proračunska situacija nije zadana.",
+              c.eq == 0);
   }
 }
 
@@ -135,7 +139,8 @@ TEST(ReportStatements, PassiveNoteSaysWhatTheSeismicSituationDoes) {
 
     // The note agrees with the R_p,d column of the case table of section 8.
     const int head = FindStart(r.doc, "8. Potresna proračunska situacija");
-    if (head < 0) {
+    ASSERT_GE(head, 0);
+    if (r.doc.Item(head + 1).text == "Potresna proračunska situacija nije zadana.") {
       EXPECT_FALSE(c.seismicRp);
       continue;
     }

@@ -1,10 +1,11 @@
 // The RTF file of the report: escaping, runs, every item kind, page breaks after rules, table
 // columns, picture groups, and the default wall's file as a word processor reads it.
+#include "report/font_metrics.h"
 #include "report/rtf_writer.h"
 
+#include "doc/markup.h"
 #include "input/parameters.h"
 #include "report/compute.h"
-#include "doc/markup.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,8 @@ const std::string Prelude =
     "\\paperw11906\\paperh16838\\margl1134\\margr1021\\margt1134\\margb1134\\viewkind1"
     "\\widowctrl\r\n";
 const std::string Footer = "{\\footer\\pard\\qc\\f0\\fs16\\cf7 Stranica "
-                           "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}\r\n";
+                           "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}} od "
+                           "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}\\par}\r\n";
 const std::string PlainHeader = "{\\header\\pard\\qr\\f0\\fs16\\cf7 {Talvoren}\\par}\r\n";
 
 const std::string Borders = "\\clvertalc\\clbrdrt\\brdrs\\brdrw5\\brdrcf7\\clbrdrl\\brdrs\\brdrw5"
@@ -141,27 +143,26 @@ TEST(RtfWriter, TableHasAShadedRepeatedHeaderAndPaddedRows) {
   doc.BeginTable("a\tb\tc");
   doc.AddRow("1\t\\bf 2\\bf");
   doc.EndTable();
-  std::string head, body;
-  for (int e : {3250, 6500, 9750}) {
-    head += Borders + "\\clcbpat9\\cellx" + std::to_string(e);
-    body += Borders + "\\cellx" + std::to_string(e);
-  }
-  EXPECT_EQ(WriteRtf(doc, "Talvoren"), Prelude + PlainHeader + Footer +
-                                           "\\trowd\\trgaph57\\trleft0\\trql\\trhdr\r\n" + head +
-                                           "\r\n" +
-                                           "\\pard\\intbl\\ql\\sa0\\sb0\\fs17\\b {a}\\b0\\cell\r\n"
-                                           "\\pard\\intbl\\ql\\sa0\\sb0\\fs17\\b {b}\\b0\\cell\r\n"
-                                           "\\pard\\intbl\\ql\\sa0\\sb0\\fs17\\b {c}\\b0\\cell\r\n"
-                                           "\\row\r\n"
-                                           "\\trowd\\trgaph57\\trleft0\\trql\r\n" +
-                                           body + "\r\n" +
-                                           "\\pard\\intbl\\ql\\sa0\\sb0\\fs17 {1}\\b0\\cell\r\n"
-                                           "\\pard\\intbl\\ql\\sa0\\sb0\\fs17 {\\b 2}\\b0\\cell\r\n"
-                                           "\\pard\\intbl\\ql\\sa0\\sb0\\fs17 \\b0\\cell\r\n"
-                                           "\\row\r\n"
-                                           "\\pard\\sa60\\fs20\\par\r\n"
-                                           "\r\n"
-                                           "}\r\n");
+  const std::string rtf = WriteRtf(doc, "Talvoren");
+  // Rows never split; the header repeats on every page and keeps with the short table's rows.
+  EXPECT_NE(rtf.find("\\trowd\\trgaph57\\trleft0\\trql\\trkeep\\trhdr\\trkeepfollow\r\n" + Borders +
+                     "\\clcbpat9\\cellx"),
+            std::string::npos);
+  EXPECT_NE(rtf.find("\\pard\\intbl\\qr\\sa0\\sb0\\keepn\\fs17\\b {a}\\b0\\cell\r\n"
+                     "\\pard\\intbl\\qr\\sa0\\sb0\\keepn\\fs17\\b {b}\\b0\\cell\r\n"
+                     "\\pard\\intbl\\ql\\sa0\\sb0\\keepn\\fs17\\b {c}\\b0\\cell\r\n"
+                     "\\row\r\n"
+                     "\\trowd\\trgaph57\\trleft0\\trql\\trkeep\r\n" +
+                     Borders + "\\cellx"),
+            std::string::npos)
+      << rtf;
+  // The numbers of the first two columns flush right, the last row padded.
+  EXPECT_NE(rtf.find("\\pard\\intbl\\qr\\sa0\\sb0\\fs17 {1}\\b0\\cell\r\n"
+                     "\\pard\\intbl\\qr\\sa0\\sb0\\fs17 {\\b 2}\\b0\\cell\r\n"
+                     "\\pard\\intbl\\ql\\sa0\\sb0\\fs17 \\b0\\cell\r\n"
+                     "\\row\r\n"
+                     "\\pard\\sa60\\fs20\\par\r\n"),
+            std::string::npos);
 }
 
 // The right edges of the cells of the first row of a table with these rows.
@@ -178,20 +179,38 @@ std::vector<int> Edges(const std::vector<std::string> &rows) {
   return edges;
 }
 
-TEST(RtfWriter, ColumnsFollowThePlainTextOfTheirLongestCell) {
-  const std::string hundred(100, 'x');
-  const std::vector<std::pair<std::vector<std::string>, std::vector<int>>> cases = {
-      {{"a\tb\tc"}, {3250, 6500, 9750}}, // short cells count as 7 characters
-      {{"a\tb\tc", "abc"}, {3250, 6500, 9750}},
-      {{"x", hundred + "\tb"}, {8298, 9750}}, // 100 characters count as 40: 40·9750/47
-      // 40, 8 and 7: the markup of \gamma_{abcdefg} is 16 bytes, its plain text 8 characters.
-      {{"Naziv\t\\gamma_{abcdefg}\tx", hundred}, {7091, 8509, 9750}},
-      // 7·9750/20 = 3412.5 rounds to the even neighbour.
-      {{"a\tthirteen char"}, {3412, 9750}},
-      {{"one cell"}, {9750}},
-  };
-  for (const auto &[rows, edges] : cases)
-    EXPECT_EQ(Edges(rows), edges) << rows[0];
+// Widths from the font's real widths: equal cells give equal columns; where the text does not
+// fit on one line, every value keeps its whole width (with the cell's gaps) and the text column
+// wraps.
+TEST(RtfWriter, ColumnsKeepEveryValueWhole) {
+  EXPECT_EQ(Edges({"x\tx\tx", "x\tx\tx"}), (std::vector<int>{3250, 6500, 9750}));
+  EXPECT_EQ(Edges({"one cell"}), std::vector<int>{9750});
+  std::string words;
+  for (int i = 0; i < 60; ++i)
+    words += "riječ ";
+  const std::vector<int> e =
+      Edges({"Opis\tM_{Ed}\tV", words + "\t123,45 kNm/m\t1,000", "kratko\t–\t22,50 kN/m"});
+  ASSERT_EQ(e.size(), 3u);
+  // 8.5 pt: 57 twips of gap at either side and 30 for the borders.
+  const double room = 2 * 57 + 30;
+  // Edges are whole twips: one may be lost to rounding.
+  EXPECT_GE(e[1] - e[0], TextWidthTwips(u"123,45\u00A0kNm/m", false, 17) + room - 1);
+  EXPECT_GE(e[2] - e[1], TextWidthTwips(u"22,50\u00A0kN/m", false, 17) + room - 1);
+  EXPECT_EQ(e[2], 9750);
+  EXPECT_LT(e[2] - e[1], 1500); // the value columns are no wider than they need to be ...
+  EXPECT_GT(e[0], 6500);        // ... and the text column takes the rest
+}
+
+// A number and its unit are joined by the word processor's non-breaking space; so is every
+// space of a value; text still wraps at its other spaces.
+TEST(RtfWriter, ValuesAndUnitsDoNotBreak) {
+  TDoc doc;
+  doc.BeginTable("a\tb");
+  doc.AddRow("x = 1,000 m i y\t0,25 / 0,40 m");
+  doc.EndTable();
+  const std::string rtf = WriteRtf(doc, "T");
+  EXPECT_NE(rtf.find("{x = 1,000\\~m i y}"), std::string::npos) << rtf;
+  EXPECT_NE(rtf.find("{0,25\\~/\\~0,40\\~m}"), std::string::npos);
 }
 
 TEST(RtfWriter, HeaderOnlyTableIsOneRepeatedRow) {
@@ -200,7 +219,7 @@ TEST(RtfWriter, HeaderOnlyTableIsOneRepeatedRow) {
   doc.AddItem(dkTable, ""); // a table item without rows writes an empty line
   const std::string rtf = WriteRtf(doc, "T");
   EXPECT_EQ(rtf.find("\\trowd"), rtf.rfind("\\trowd"));
-  EXPECT_NE(rtf.find("\\trql\\trhdr\r\n"), std::string::npos);
+  EXPECT_NE(rtf.find("\\trql\\trkeep\\trhdr\r\n"), std::string::npos);
   EXPECT_NE(rtf.find("\\row\r\n\\pard\\sa60\\fs20\\par\r\n\r\n\r\n}\r\n"), std::string::npos);
 }
 
@@ -366,7 +385,7 @@ TEST(RtfWriter, WordProcessorReadsTheDefaultWallFile) {
   EXPECT_NE(first.find("Talvoren – statički proračun AB konzolnog potpornog zida"),
             std::string::npos);
   EXPECT_NE(first.find("Uvodna stranica"), std::string::npos);
-  EXPECT_NE(first.find("Stranica 1"), std::string::npos);
+  EXPECT_NE(first.find("Stranica 1 od "), std::string::npos);
   EXPECT_EQ(first.find("Prvi odjeljak"), std::string::npos);
   EXPECT_NE(second.find("Prvi odjeljak"), std::string::npos);
   EXPECT_NE(second.find("Stranica 2"), std::string::npos);

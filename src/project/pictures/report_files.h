@@ -14,7 +14,7 @@
 // The title of the Word report.
 extern const char *const WordReportTitle;
 
-// The report page "proracun.html" and one bitmap "fig_<counter>_<figure>.bmp" per figure, all
+// The report page "proracun.html" and one bitmap "fig_<counter>_<figure>.png" per figure, all
 // for folder (with its trailing separator), the bitmaps holding s pixels per logical pixel;
 // for invalid results the error page alone. Nothing is written.
 std::vector<TFileBytes> ReportPageFiles(const std::string &folder, int counter, double s,
