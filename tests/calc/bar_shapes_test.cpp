@@ -368,7 +368,7 @@ TEST(GenerateBars, KeyDistributionBarsLieBelowTheBase) {
   EXPECT_NEAR(r.distPts[20].y, -0.03, 1e-9);
 }
 
-TEST(GenerateBars, ReportWritesSubsections111And113) {
+TEST(GenerateBars, ReportWritesSubsections111And112) {
   TWallInput in = MakeInput({1.0, 0.3, 0.3, 0.2, 0.3, 0.12, 0.12, 0.12});
   WithKey(in, 0.2, 0.5, 0.4, 0.3);
   const TGeo geo = BuildGeo(in);
@@ -405,7 +405,7 @@ TEST(GenerateBars, ReportWritesSubsections111And113) {
                               R"(horizontalna kuka 53 cm)");
   EXPECT_EQ(doc.Item(6).kind, dkHeading);
   EXPECT_EQ(doc.Item(6).text,
-            "11.3 Razdjelna (uzdužna) armatura (HRN EN 1992-1-1, 9.3.1.1(2) i 9.6.3(1))");
+            "11.2 Razdjelna (uzdužna) armatura (HRN EN 1992-1-1, 9.3.1.1(2) i 9.6.3(1))");
   EXPECT_EQ(doc.Item(7).text,
             R"(Temelj: A_{s,req} = 0,2\cdot max(A_{s,Poz2}; A_{s,Poz3}) = 0,2\cdot 565 = 113 )"
             R"(mm^2/m \to Poz 6: \O10/20,0 cm (A_s = 393 mm^2/m))");

@@ -287,7 +287,7 @@ TEST(ReinforcementDetailing, DefaultWallReportAndSchedule) {
     if (doc.Item(i).kind == dkHeading) heads.push_back(doc.Item(i).text.substr(0, 5));
   ASSERT_GE(heads.size(), 5u);
   const std::vector<std::string> tail(heads.end() - 5, heads.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"11.1 ", "11.3 ", "12. N", "13. I", "14. N"}));
+  EXPECT_EQ(tail, (std::vector<std::string>{"11.1 ", "11.2 ", "12. N", "13. I", "14. N"}));
   EXPECT_EQ(doc.Item(doc.Count() - 1).kind, dkNote);
   EXPECT_EQ(doc.Item(doc.Count() - 2).text, "14. Napomene i ograničenja");
 
