@@ -60,9 +60,9 @@ void TSmallScreenTest::WholeWindowOnTheScreen() {
     for (QAction *a : menu->menu()->actions())
       if (!a->isSeparator() && !a->menu()) ++commands;
   }
-  // Novi, Otvori, Spremi, Spremi kao, Izlaz; Poništi, Ponovi; Proračun, Optimiraj; the four
+  // Novi, Otvori, Spremi, Spremi kao, Izlaz; Poništi, Ponovi; Proračun, Optimiraj; the five
   // exports; O programu.
-  QCOMPARE(commands, 14);
+  QCOMPARE(commands, 15);
   // What the toolbar holds beyond the window's right edge is in the menus.
   for (QPushButton *button : form.Buttons)
     if (button->geometry().right() >= form.width())
