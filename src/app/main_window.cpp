@@ -660,35 +660,29 @@ QString TMainForm::AskExportPath(const QString &filter, const QString &suffix,
 }
 
 void TMainForm::CmdWord() {
-  if (!RecomputeForExport()) return;
-  const QString name = project_.FileName().empty()
-                           ? QStringLiteral("Staticki_proracun_potpornog_zida.rtf")
-                           : QFileInfo(Q(project_.FileName())).completeBaseName() + ".rtf";
-  const QString path = AskExportPath(WordFilter, QStringLiteral("rtf"), name);
-  if (path.isEmpty()) return;
-  const bool written = Guarded([&] {
-    TWaitCursor wait;
-    ExportWordReport(path.toStdString(), project_.Params(), project_.Results(), project_.Report());
-  });
-  if (!written) return;
-  if (dialogs_.AskYesNo(this,
-                        "Izvještaj je spremljen u datoteku:\n" + path + "\n\nOtvoriti ga u Wordu?"))
-    dialogs_.OpenWithApplication(path);
+  ExportReportFile(WordFilter, QStringLiteral("rtf"), QStringLiteral("\n\nOtvoriti ga u Wordu?"),
+                   ExportWordReport);
 }
 
 void TMainForm::CmdPdf() {
+  ExportReportFile(PdfFilter, QStringLiteral("pdf"), QStringLiteral("\n\nOtvoriti ga?"),
+                   ExportPdfReport);
+}
+
+void TMainForm::ExportReportFile(const QString &filter, const QString &suffix,
+                                 const QString &question, TReportWriter write) {
   if (!RecomputeForExport()) return;
   const QString name = project_.FileName().empty()
-                           ? QStringLiteral("Staticki_proracun_potpornog_zida.pdf")
-                           : QFileInfo(Q(project_.FileName())).completeBaseName() + ".pdf";
-  const QString path = AskExportPath(PdfFilter, QStringLiteral("pdf"), name);
+                           ? "Staticki_proracun_potpornog_zida." + suffix
+                           : QFileInfo(Q(project_.FileName())).completeBaseName() + "." + suffix;
+  const QString path = AskExportPath(filter, suffix, name);
   if (path.isEmpty()) return;
   const bool written = Guarded([&] {
     TWaitCursor wait;
-    ExportPdfReport(path.toStdString(), project_.Params(), project_.Results(), project_.Report());
+    write(path.toStdString(), project_.Params(), project_.Results(), project_.Report());
   });
   if (!written) return;
-  if (dialogs_.AskYesNo(this, "Izvještaj je spremljen u datoteku:\n" + path + "\n\nOtvoriti ga?"))
+  if (dialogs_.AskYesNo(this, "Izvještaj je spremljen u datoteku:\n" + path + question))
     dialogs_.OpenWithApplication(path);
 }
 

@@ -175,6 +175,12 @@ private:
   void FitToScreen();
   // Recomputes for an export; false (after the message) when there is nothing to export.
   bool RecomputeForExport();
+  // The Word or PDF report: named after the project's file (or the default name) with the
+  // suffix, written by write, then offered to open.
+  using TReportWriter = void (*)(const std::string &path, const TParamValues &params,
+                                 const TResults &results, const TDoc &report);
+  void ExportReportFile(const QString &filter, const QString &suffix, const QString &question,
+                        TReportWriter write);
   // The save dialog for an export of kind (its suffix); the chosen path or empty.
   QString AskExportPath(const QString &filter, const QString &suffix, const QString &name);
   // Runs a file or export step; a fault shows its message. False after a fault.

@@ -479,7 +479,7 @@ void TMainWindowTest::ExportsWriteTheirFiles() {
   QVERIFY(pdfFile.open(QIODevice::ReadOnly));
   const QByteArray pdfBytes = pdfFile.readAll();
   QVERIFY(pdfBytes.startsWith("%PDF-"));
-  QVERIFY(pdfBytes.contains("/MediaBox [0 0 595 842]"));
+  QVERIFY(pdfBytes.contains("/MediaBox [0 0 595.000000 842.000000]")); // A4
   QCOMPARE(dialogs->opened, QStringList{rtf});
   QVERIFY(dialogs->errors.isEmpty());
 

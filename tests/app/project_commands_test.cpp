@@ -8,7 +8,9 @@
 #include "app/main_window.h"
 #include "app/markup_label_view.h"
 #include "app/param_editor.h"
+#include "doc/format.h"
 #include "input/pzid_file.h"
+#include "project/pictures/pdf_report.h"
 #include "window_parts.h"
 
 #include <QAction>
@@ -18,7 +20,9 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -46,6 +50,7 @@ private slots:
   void RememberedAcrossStarts();
   void RecentFilesAndDroppedFiles();
   void NumbersReadInTheProgramsFormatAndRowsExplainThemselves();
+  void PdfReportRepeatsTheHeaderOfALongTable();
 
 private:
   void ShowWindow() {
@@ -385,6 +390,33 @@ void TProjectCommandsTest::NumbersReadInTheProgramsFormatAndRowsExplainThemselve
     QVERIFY2(
         Editor(*form)->ValueControl(i)->toolTip().contains(QString("Ključ: ") + ParDefs[i].key),
         ParDefs[i].key);
+}
+
+// The PDF report sets a table longer than a page with its header row on every page and no row
+// split, as poppler reads the pages.
+void TProjectCommandsTest::PdfReportRepeatsTheHeaderOfALongTable() {
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("poppler-utils is missing");
+  TDoc doc;
+  doc.AddHeading("1. Dugačka tablica");
+  doc.BeginTable("Redak\tOpis retka\tVrijednost [kN/m]");
+  for (int i = 1; i <= 120; ++i)
+    doc.AddRow(std::to_string(i) + "\tredak broj " + std::to_string(i) + "\t" + F2(i * 1.25) +
+               " kN/m");
+  doc.EndTable();
+  const QString pdf = dir->filePath("duga.pdf");
+  ExportPdfReport(pdf.toStdString(), form->Project().Params(), form->Project().Results(), doc);
+  QProcess text;
+  text.start("pdftotext", {"-layout", pdf, "-"});
+  QVERIFY(text.waitForFinished(30000));
+  const QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split('\f');
+  QVERIFY(pages.size() >= 3); // two pages at least, and what follows the last form feed
+  int rows = 0;
+  for (int p = 0; p + 1 < pages.size(); ++p) {
+    QVERIFY2(pages[p].contains("Opis retka"), qPrintable(QString::number(p + 1)));
+    QVERIFY(pages[p].contains(QString("Stranica %1 od %2").arg(p + 1).arg(pages.size() - 1)));
+    rows += int(pages[p].count(QRegularExpression("redak broj \\d+ +\\d+,\\d\\d[ \\x{00A0}]kN/m")));
+  }
+  QCOMPARE(rows, 120);
 }
 
 QTEST_MAIN(TProjectCommandsTest)

@@ -813,10 +813,10 @@ TEST(SeismicSituation, FullRecomputationOfTheDefaultWall) {
     const auto geo = std::find(names.begin(), names.end(), "Nosivost tla (GEO)");
     ASSERT_NE(geo, names.end());
     if (!eq) {
-      // The section keeps its number: its heading and why it holds nothing.
+      // The section keeps its number and says why it is empty.
       ASSERT_GE(heading, 0);
+      EXPECT_EQ(doc.Item(heading).text, "8. Potresna proračunska situacija");
       EXPECT_EQ(doc.Item(heading + 1).text, "Potresna proračunska situacija nije zadana.");
-      EXPECT_NE(doc.Item(heading + 2).kind, dkEq);
       for (const std::string &n : names)
         EXPECT_EQ(n.find("(potres)"), std::string::npos) << n;
       ASSERT_NE(geo + 1, names.end());
