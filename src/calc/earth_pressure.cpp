@@ -244,7 +244,7 @@ void ActionsSection(TDoc &doc, const TWallInput &in, const TGeo &geo, const TWal
       "Moment oko točke prevrtanja O: za vertikalne sile M = V\\cdot x, za horizontalne M = "
       "H\\cdot y. Tlak tla je stalno djelovanje (HRN EN 1990/NA:2011, 2.5). Težišta su "
       "određena iz poligona presjeka.");
-  doc.AddFigure(2, "Slika 2. Karakteristična djelovanja na zid", 16.0, 11.0);
+  doc.AddFigure(fgActions, "Slika 2. Karakteristična djelovanja na zid", 16.0, 11.0);
 }
 
 std::string PressureSymbol(int kType) {
@@ -258,8 +258,9 @@ void EarthPressureSection(TDoc &doc, const TWallInput &in, const TWallActions &a
   doc.AddHeading("5. Tlak tla na fiktivnu ravninu (karakteristične vrijednosti, M1)");
   EarthBlock(doc, in, act, in.phiB);
   doc.AddFigure(
-      3, "Slika 3. Tlak tla na fiktivnu ravninu i pasivni otpor (karakteristične vrijednosti)",
-      16.0, 11.0);
+      fgPressure,
+      "Slika 3. Tlak tla na fiktivnu ravninu i pasivni otpor (karakteristične vrijednosti)", 16.0,
+      11.0);
   if (!in.usePas) return;
   doc.AddSubheading("5.1 Pasivni otpor tla ispred zida");
   doc.AddEq("Nepredviđeni iskop \\Delta a = min(0,1\\cdot H_r; 0,5 m) = " + F3(act.deltaA) + " m" +

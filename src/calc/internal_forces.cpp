@@ -622,10 +622,11 @@ void WriteFooting(TDoc &doc, const TWallInput &input, const TGeo &geo, const TMa
                 Paren("HRN EN 1998-5, 7.4.3") +
                 ". Prednja i stražnja peta dimenzioniraju se s većom od sila stalne i potresne "
                 "situacije (oznaka \"(potres)\").");
-  doc.AddFigure(5, "Slika 6. Dijagram momenata savijanja M_{Ed} (proračunske vrijednosti, PP3)", 16,
+  doc.AddFigure(fgMoments,
+                "Slika 6. Dijagram momenata savijanja M_{Ed} (proračunske vrijednosti, PP3)", 16,
                 11);
-  doc.AddFigure(6, "Slika 7. Dijagram poprečnih sila V_{Ed} (proračunske vrijednosti, PP3)", 16,
-                11);
+  doc.AddFigure(fgShear, "Slika 7. Dijagram poprečnih sila V_{Ed} (proračunske vrijednosti, PP3)",
+                16, 11);
 
   doc.AddSubheading("9.3 Prednja peta – donja armatura (Poz 2)");
   WriteSectionDesign(doc, "Presjek na prednjem licu zida", res.phT, mat, input, res.sF / 1000,

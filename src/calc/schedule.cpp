@@ -101,8 +101,9 @@ void ReportSchedule(TDoc &doc, const TWallInput &in, const TGeo &geo, const TRes
   const double L = in.L;
 
   doc.AddHeading("12. Nacrt armature");
-  doc.AddFigure(7, "Slika 8. Poprečni presjek zida s armaturom i reprezenti šipki (duljine u cm)",
-                17, 14);
+  doc.AddFigure(fgReinforcement,
+                "Slika 8. Poprečni presjek zida s armaturom i reprezenti šipki (duljine u cm)", 17,
+                14);
   doc.AddNote(
       "Duljine dijelova šipki kotirane su u cm (os šipke). Zaštitni sloj c_{nom} = " + F0(in.cnom) +
       " mm. Nožice Poz 1 i Poz 4 u temelju položene su neposredno iznad donje armature "

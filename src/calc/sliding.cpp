@@ -84,7 +84,7 @@ TSliding SlidingOnBase(const TWallInput &in, const TGeo &geo, TComputationCache 
 void WriteSlidingWithKey(TDoc &doc, const TWallInput &in, const TGeo &geo, const TSliding &s) {
   doc.AddSubheading("7.2 Klizanje – posmični zub: klizna ploha kroz dno zuba" +
                     Paren("HRN EN 1997-1, 6.5.3 i 9.7.3"));
-  doc.AddFigure(8, "Slika 5. Model klizanja uz posmični zub", 14.0, 9.0);
+  doc.AddFigure(fgSliding, "Slika 5. Model klizanja uz posmični zub", 14.0, 9.0);
   doc.AddEq("Klizna ploha horizontalna na razini y_s = –h_z = " + F3(s.ys) +
             " m; tlo između temeljne plohe i klizne plohe giba se zajedno sa zidom.");
   doc.AddEq("Tlak tla na fiktivnu ravninu produženu do klizne plohe: H_s = H_v – y_s = " +

@@ -168,7 +168,8 @@ void WriteOverturning(TDoc &doc, const TWallInput &in, const TGeo &geo, const TW
 void WriteContactStress(TDoc &doc, const TGeo &geo, const TResultant &r, const TContact &c,
                         bool stressOk) {
   doc.AddSubheading("7.1 Naprezanja na temeljno tlo (karakteristične vrijednosti)");
-  doc.AddFigure(4, "Slika 4. Kontaktno naprezanje na donjoj plohi temeljne ploče (G + Q, M1)", 16.0,
+  doc.AddFigure(fgContact,
+                "Slika 4. Kontaktno naprezanje na donjoj plohi temeljne ploče (G + Q, M1)", 16.0,
                 10.0);
   if (!stressOk) return;
   doc.AddEq("V_k = " + F2(r.V) + " kN/m ; H_k = " + F2(r.H) + " kN/m ; M_{stb} = " + F2(r.MStb) +

@@ -20,14 +20,26 @@ enum TDocKind : uint8_t {
   dkRule = 9
 };
 
+// The figures by their numbers (the report's captions number them in the order they appear).
+enum TFigureId : int {
+  fgGeometry = 1,  // geometry with clickable dimensions
+  fgActions,       // characteristic actions with clickable loads
+  fgPressure,      // earth pressure and passive resistance
+  fgContact,       // contact stress under the footing
+  fgMoments,       // bending moments M_Ed
+  fgShear,         // shear forces V_Ed
+  fgReinforcement, // cross-section with reinforcement
+  fgSliding,       // sliding model with shear key
+};
+
 class TDocItem {
 public:
   TDocItem(TDocKind kind, std::string text) : kind(kind), text(std::move(text)) {}
   TDocKind kind;
   std::string text;                               // markup; a figure's caption
   std::unique_ptr<std::vector<std::string>> rows; // only for dkTable: header, then body rows
-  int figure = 0;
-  double width = 0, height = 0; // cm
+  int figure = 0;                                 // a TFigureId
+  double width = 0, height = 0;                   // cm
 };
 
 class TDoc {

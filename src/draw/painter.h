@@ -5,6 +5,7 @@
 
 #include "calc/geometry.h"
 #include "calc/results.h"
+#include "doc/document.h"
 #include "draw/label_layout.h"
 #include "draw/paint_style.h"
 #include "input/parameters.h"
@@ -236,18 +237,6 @@ void DrawInvalidInput(TPainter &p, const std::string &error, double width, doubl
 // logical pixels, and whether values are drawn with their parameter keys.
 using TFigureProc = void (*)(TPainter &p, const TParamValues &params, const TResults &results,
                              double width, double height, bool interactive);
-
-// The figures by their numbers (the report's captions number them in reading order).
-enum TFigureId : int {
-  fgGeometry = 1,  // geometry with clickable dimensions
-  fgActions,       // characteristic actions with clickable loads
-  fgPressure,      // earth pressure and passive resistance
-  fgContact,       // contact stress under the footing
-  fgMoments,       // bending moments M_Ed
-  fgShear,         // shear forces V_Ed
-  fgReinforcement, // cross-section with reinforcement
-  fgSliding,       // sliding model with shear key
-};
 
 // Figure number index into a device box width × height logical pixels with its top left at the
 // device origin. Interactive figures pass parameter keys with their values (click areas);

@@ -73,7 +73,7 @@ void WriteGeometrySection(TDoc &doc, const TWallInput &in, const TGeo &geo) {
     doc.AddRow("Posmični zub x_z / h_z\t" + F2(geo.kx) + " / " + F2(geo.kh) + " m" + "\t" +
                "Širina zuba b_{z,g} / b_{z,d}" + "\t" + F2(geo.kbt) + " / " + F2(geo.kbb) + " m");
   doc.EndTable();
-  doc.AddFigure(1, "Slika 1. Geometrija potpornog zida", 16.0, 11.0);
+  doc.AddFigure(fgGeometry, "Slika 1. Geometrija potpornog zida", 16.0, 11.0);
   doc.AddEq("H_v = H + (B – x_{bt})\\cdot tan\\beta = " + F3(geo.H) + " + (" + F3(geo.B) + " – " +
             F3(geo.xBT) + ")\\cdot tan" + F1(in.beta) + "° = " + F3(geo.Hv) + " m");
   doc.AddNote("Tlak tla za dokaze vanjske stabilnosti računa se na vertikalnoj fiktivnoj ravnini "
