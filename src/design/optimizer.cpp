@@ -142,11 +142,12 @@ int FreeDim(const TDesignSpace &space, int index) {
 // The key moved together with the footing. A move y from x that lengthens or shortens the toe
 // or the footing leaves the key where it was measured from the toe end, so that it slides away
 // from the stem or the heel end it worked with; these variants carry it along: one keeps its
-// distance from the stem's front face, one from the heel end. A move that switches the key on
-// also tries it at the toe end, under the stem's front and back face and at the heel end, each
-// with its height as it is and at the least. Points that equal y are left out.
+// distance from the stem's front face, one from the heel end (only with follow). A move that
+// switches the key on also tries it at the toe end, under the stem's front and back face and
+// at the heel end, each with its height as it is and at the least. Points that equal y are
+// left out.
 std::vector<TGridPoint> KeyVariants(const TDesignSpace &space, const TGridPoint &x,
-                                    const TGridPoint &y) {
+                                    const TGridPoint &y, bool follow = true) {
   std::vector<TGridPoint> out;
   const int kx = FreeDim(space, ParKx);
   if (kx < 0 || Canonical(space, y)[kx] < 0) return out;
@@ -162,8 +163,8 @@ std::vector<TGridPoint> KeyVariants(const TDesignSpace &space, const TGridPoint 
   };
   const auto end = [](const TParamValues &p) { return p[pnB1] + p[pnTBot] + p[pnB3]; };
   const double toe = py[pnB1] - px[pnB1], footing = end(py) - end(px);
-  if (y[kx] == x[kx] && toe != 0) add(withKeyAt(y, py[ParKx] + toe));
-  if (y[kx] == x[kx] && footing != 0) add(withKeyAt(y, py[ParKx] + footing));
+  if (follow && y[kx] == x[kx] && toe != 0) add(withKeyAt(y, py[ParKx] + toe));
+  if (follow && y[kx] == x[kx] && footing != 0) add(withKeyAt(y, py[ParKx] + footing));
   if (Canonical(space, x)[kx] < 0) {
     std::vector<TGridPoint> heights{y};
     if (const int kh = FreeDim(space, pnKh); kh >= 0 && y[kh] != 0) {
@@ -262,7 +263,8 @@ TGridPoint Descend(TEngine &engine, const TDesignSpace &space, const TSearchSett
 // From a design that satisfies every check: the best of all designs up to two steps away in
 // any three parameters (fewer when fewer are free), when it is better. This reaches the cheaper
 // designs behind the steps that the bar selection puts into the cost, where a toe two steps
-// shorter needs a longer heel and a thicker slab at once.
+// shorter needs a longer heel and a thicker slab at once. A move that switches the key on also
+// tries the key's places of KeyVariants.
 std::optional<TGridPoint> PolishStep(TEngine &engine, const TDesignSpace &space,
                                      const TSearchSettings &settings, const TGridPoint &x) {
   const int n = static_cast<int>(space.free.size());
@@ -289,11 +291,15 @@ std::optional<TGridPoint> PolishStep(TEngine &engine, const TDesignSpace &space,
         inside = inside && y[dims[i]] >= 0 && y[dims[i]] < ValueCount(space.free[dims[i]]);
       }
       if (!inside) continue;
-      TGridPoint cy = Canonical(space, y);
-      if (!seen.insert(cy).second) continue;
-      if (CannotUndercut(CostFloor(space, cy, settings.prices), here.cost)) continue;
-      full.push_back(y);
-      canonical.push_back(std::move(cy));
+      std::vector<TGridPoint> moves = KeyVariants(space, x, y, false);
+      moves.insert(moves.begin(), y);
+      for (TGridPoint &z : moves) {
+        TGridPoint cz = Canonical(space, z);
+        if (!seen.insert(cz).second) continue;
+        if (CannotUndercut(CostFloor(space, cz, settings.prices), here.cost)) continue;
+        full.push_back(std::move(z));
+        canonical.push_back(std::move(cz));
+      }
     }
     // Next subset in lexicographic order.
     int i = k - 1;

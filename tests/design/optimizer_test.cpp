@@ -127,7 +127,8 @@ TEST(Optimizer, DefaultSearchFindsTheLeastCostOfRandomWalls) {
   // Walls of scripts/search-check.sh where a plain descent stops above the grid's least cost,
   // with that cost from the exhaustive search (--exhaustive): the key at the top of its range
   // under the stem, where the toe and the key must move together; a footing whose cost rises
-  // and falls again along its thickness; a toe, heel and thickness that must all change at once.
+  // and falls again along its thickness; a toe, heel and thickness that must all change at once;
+  // a key switched on behind the stem with a shorter heel and a thinner footing.
   const std::string common = "tTop=0.25 useKey=0 kx=0 kh=0.4 kbt=0.4 kbb=0.4 d1=0.3 d3=0.3 ";
   const struct {
     const char *sets;
@@ -146,6 +147,9 @@ TEST(Optimizer, DefaultSearchFindsTheLeastCostOfRandomWalls) {
       {"h=3.0 tBot=0.55 phiF=35 cF=0 phiB=32 qQ=10 qG=5 hf=1.2 eq=1 agR=0.16 r=1.5 df=0.3 b1=1.0 "
        "b3=1.5",
        "b1=0:2.5:0.25 b3=0.25:3.5:0.25 df=0.3:0.5:0.1 useKey=0:1:1 kx=0:2:1", 896.12},
+      {"h=8.0 tBot=1.05 phiF=32 cF=10 phiB=32 qQ=10 qG=0 hf=1.0 eq=0 agR=0.16 r=1.0 df=0.65 "
+       "b1=2.5 b3=4.0",
+       "b1=0:6.5:0.5 b3=0.5:9.5:0.5 df=0.3:1.2:0.1 useKey=0:1:1 kx=0:2:1 kh=0.2:0.8:0.3", 3427.09},
   };
   for (const auto &w : walls) {
     const TSearchResult r = OptimizeWall(WallSpace(common + w.sets, w.vary), TSearchSettings{});
