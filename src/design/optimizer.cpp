@@ -149,6 +149,8 @@ int FreeDim(const TDesignSpace &space, int index) {
 std::vector<TGridPoint> KeyVariants(const TDesignSpace &space, const TGridPoint &x,
                                     const TGridPoint &y, bool follow = true) {
   std::vector<TGridPoint> out;
+  // Without follow only a switch of the key gives variants.
+  if (!follow && (space.keySwitch < 0 || y[space.keySwitch] == x[space.keySwitch])) return out;
   const int kx = FreeDim(space, ParKx);
   if (kx < 0 || Canonical(space, y)[kx] < 0) return out;
   const TParamValues px = ParamsAt(space, x), py = ParamsAt(space, y);
