@@ -3,22 +3,27 @@
 # (heights 2-8 m, soils, loads, seismic situation on and off, key free) over coarse grids of
 # four to six free parameters, and prints how many found the same least cost.
 #   bash scripts/search-check.sh [WALLS] [SEED]      (default 50 walls, seed 1)
+# TALVOREN_CLI names another build of the program (then nothing is built).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 WALLS=${1:-50}
 SEED=${2:-1}
-bash scripts/build.sh talvoren-cli >&2
+[ -n "${TALVOREN_CLI:-}" ] || bash scripts/build.sh talvoren-cli >&2
 exec python3 - "$WALLS" "$SEED" <<'PY'
-import random, re, subprocess, sys, time
+import os, random, re, subprocess, sys, time
 
 walls, seed = int(sys.argv[1]), int(sys.argv[2])
 rng = random.Random(seed)
-cli = "build/talvoren-cli"
+cli = os.environ.get("TALVOREN_CLI") or "build/talvoren-cli"
 
 def best(args):
+    """The least cost; without a design satisfying every check, the least eta_max."""
     out = subprocess.run([cli] + args, capture_output=True, text=True).stdout
     m = re.search(r"sve dokaze[^:]*: ([0-9.]+,[0-9]+) €/m", out)
-    return m.group(1) if m else "none"
+    if m:
+        return m.group(1)
+    m = re.search(r"Najmanji eta_max = ([0-9]+,[0-9]+)", out)
+    return "none, eta_max " + m.group(1) if m else "none"
 
 def r2(x, step):
     return round(round(x / step) * step, 4)
@@ -28,7 +33,7 @@ start = time.time()
 for w in range(walls):
     h = r2(rng.uniform(2, 8), 0.5)
     sets = {
-        "h": h, "tTop": 0.25, "tBot": r2(0.25 + 0.05 * h, 0.05),
+        "h": h, "tTop": 0.25, "tBot": r2(0.25 + 0.1 * h, 0.05),
         "phiF": rng.choice([26, 28, 30, 32, 35]), "cF": rng.choice([0, 0, 5, 10]),
         "phiB": rng.choice([28, 30, 32, 35]), "qQ": rng.choice([0, 5, 10, 20]),
         "qG": rng.choice([0, 0, 5]), "hf": rng.choice([0.8, 1.0, 1.2]),
@@ -56,7 +61,7 @@ for w in range(walls):
     full = best(args + opt + ["--exhaustive"])
     same = fast == full
     equal += same
-    feasible += full != "none"
+    feasible += not full.startswith("none")
     print(f"wall {w + 1}: h {h}, {len(vary)} free, search {fast}, exhaustive {full}"
           + ("" if same else "  DIFFERENT\n    " + " ".join(args + opt)), flush=True)
 print(f"{walls} walls ({feasible} with a design satisfying every check), {equal} equal, "

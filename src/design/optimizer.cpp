@@ -16,6 +16,13 @@ namespace {
 
 constexpr int ParKx = pnKx;
 
+// How much dearer than the best design so far a descent's end may be and still be polished.
+constexpr double PolishMargin = 0.03;
+// How many of the cheapest designs seen a descent restarts from.
+constexpr size_t Restarts = 6;
+// How far a descent on single steps looks along each parameter.
+constexpr int ScanReach = 8;
+
 int Rank(const TEvaluation &e) {
   return e.valid && e.allOk ? 0 : e.valid ? 1 : 2;
 }
@@ -116,6 +123,64 @@ TGridPoint Clamped(const TDesignSpace &space, TGridPoint p, size_t d, int delta)
   return p;
 }
 
+// A canonical point as a full one: the key dimensions of a design without key at their base
+// values.
+TGridPoint Uncanonical(const TDesignSpace &space, TGridPoint point) {
+  const TGridPoint base = NearestPoint(space, space.base);
+  for (size_t d = 0; d < point.size(); ++d)
+    if (point[d] < 0) point[d] = base[d];
+  return point;
+}
+
+// Position of a parameter among the free ones; -1 when it is held.
+int FreeDim(const TDesignSpace &space, int index) {
+  for (int d = 0; d < static_cast<int>(space.free.size()); ++d)
+    if (space.free[d].index == index) return d;
+  return -1;
+}
+
+// The key moved together with the footing. A move y from x that lengthens or shortens the toe
+// or the footing leaves the key where it was measured from the toe end, so that it slides away
+// from the stem or the heel end it worked with; these variants carry it along: one keeps its
+// distance from the stem's front face, one from the heel end (only with follow). A move that
+// switches the key on also tries it at the toe end, under the stem's front and back face and
+// at the heel end, each with its height as it is and at the least. Points that equal y are
+// left out.
+std::vector<TGridPoint> KeyVariants(const TDesignSpace &space, const TGridPoint &x,
+                                    const TGridPoint &y, bool follow = true) {
+  std::vector<TGridPoint> out;
+  // Without follow only a switch of the key gives variants.
+  if (!follow && (space.keySwitch < 0 || y[space.keySwitch] == x[space.keySwitch])) return out;
+  const int kx = FreeDim(space, ParKx);
+  if (kx < 0 || Canonical(space, y)[kx] < 0) return out;
+  const TParamValues px = ParamsAt(space, x), py = ParamsAt(space, y);
+  const TFreeParam &fx = space.free[kx];
+  const auto add = [&](TGridPoint z) {
+    if (z != y && std::find(out.begin(), out.end(), z) == out.end()) out.push_back(std::move(z));
+  };
+  const auto withKeyAt = [&](const TGridPoint &z, double position) {
+    TGridPoint w = z;
+    w[kx] = NearestIndex(fx, position);
+    return w;
+  };
+  const auto end = [](const TParamValues &p) { return p[pnB1] + p[pnTBot] + p[pnB3]; };
+  const double toe = py[pnB1] - px[pnB1], footing = end(py) - end(px);
+  if (follow && y[kx] == x[kx] && toe != 0) add(withKeyAt(y, py[ParKx] + toe));
+  if (follow && y[kx] == x[kx] && footing != 0) add(withKeyAt(y, py[ParKx] + footing));
+  if (Canonical(space, x)[kx] < 0) {
+    std::vector<TGridPoint> heights{y};
+    if (const int kh = FreeDim(space, pnKh); kh >= 0 && y[kh] != 0) {
+      heights.push_back(y);
+      heights.back()[kh] = 0;
+    }
+    for (const TGridPoint &z : heights)
+      for (const double at :
+           {0.0, py[pnB1], py[pnB1] + py[pnTBot] - py[pnKbt], end(py) - py[pnKbt]})
+        add(withKeyAt(z, at));
+  }
+  return out;
+}
+
 // Strides from 16 steps down to one; the first no wider than a quarter of the longest range.
 std::vector<int> Strides(const TDesignSpace &space) {
   int longest = 1;
@@ -130,15 +195,15 @@ std::vector<int> Strides(const TDesignSpace &space) {
   return strides;
 }
 
-// Moves from start to better designs one stride away until none is better, on every stride;
-// returns where it stopped.
+// Moves from start to better designs one stride away until none is better, on every stride in
+// turn; returns where it stopped.
 TGridPoint Descend(TEngine &engine, const TDesignSpace &space, const TSearchSettings &settings,
-                   TGridPoint x) {
+                   TGridPoint x, const std::vector<int> &strides) {
   TGridPoint cx = Canonical(space, x);
   engine.Compute({cx});
   engine.ReportProgress();
   const size_t n = space.free.size();
-  for (const int s : Strides(space)) {
+  for (const int s : strides) {
     for (;;) {
       if (engine.Cancelled() || !engine.Has(cx)) return x;
       const TEvaluation here = engine.At(cx);
@@ -152,19 +217,35 @@ TGridPoint Descend(TEngine &engine, const TDesignSpace &space, const TSearchSett
         full.push_back(y);
         canonical.push_back(std::move(cy));
       };
+      const auto considerWithKey = [&](const TGridPoint &y) {
+        consider(y);
+        for (const TGridPoint &z : KeyVariants(space, x, y))
+          consider(z);
+      };
       // One parameter a stride up or down, then two at once (all four sign pairs), so that a
       // design can also slide along a check that holds it (a longer toe for a shorter heel).
       for (size_t d = 0; d < n; ++d)
         for (const int sign : {-1, 1}) {
           const TGridPoint y = Clamped(space, x, d, sign * s);
-          if (y[d] != x[d]) consider(y);
+          if (y[d] != x[d]) considerWithKey(y);
         }
       for (size_t d = 0; d < n; ++d)
         for (size_t e = d + 1; e < n; ++e)
           for (const int sd : {-1, 1})
             for (const int se : {-1, 1}) {
               const TGridPoint y = Clamped(space, Clamped(space, x, d, sd * s), e, se * s);
-              if (y[d] != x[d] && y[e] != x[e]) consider(y);
+              if (y[d] != x[d] && y[e] != x[e]) considerWithKey(y);
+            }
+      // On single steps, every value of one parameter up to ScanReach steps away: the bar
+      // selection makes the cost rise and fall again along a thickness, so that the cheaper
+      // design lies behind a dearer neighbour.
+      if (s == 1)
+        for (size_t d = 0; d < n; ++d)
+          for (int k = 2; k <= ScanReach; ++k)
+            for (const int sign : {-1, 1}) {
+              TGridPoint y = x;
+              y[d] += sign * k;
+              if (y[d] >= 0 && y[d] < ValueCount(space.free[d])) considerWithKey(y);
             }
       const std::vector<std::optional<TEvaluation>> evals = engine.Compute(canonical);
       if (engine.Cancelled()) return x;
@@ -182,61 +263,72 @@ TGridPoint Descend(TEngine &engine, const TDesignSpace &space, const TSearchSett
 }
 
 // From a design that satisfies every check: the best of all designs up to two steps away in
-// any three parameters (fewer when fewer are free), again until none is better. This reaches
-// the cheaper designs behind the steps that the bar selection puts into the cost, where a
-// toe two steps shorter needs a longer heel and a thicker slab at once.
-TGridPoint Polish(TEngine &engine, const TDesignSpace &space, const TSearchSettings &settings,
-                  TGridPoint x) {
+// any three parameters (fewer when fewer are free), when it is better. This reaches the cheaper
+// designs behind the steps that the bar selection puts into the cost, where a toe two steps
+// shorter needs a longer heel and a thicker slab at once. A move that switches the key on also
+// tries the key's places of KeyVariants.
+std::optional<TGridPoint> PolishStep(TEngine &engine, const TDesignSpace &space,
+                                     const TSearchSettings &settings, const TGridPoint &x) {
   const int n = static_cast<int>(space.free.size());
   const int k = std::min(n, 3);
+  const TGridPoint cx = Canonical(space, x);
+  if (engine.Cancelled() || !engine.Has(cx)) return std::nullopt;
+  const TEvaluation here = engine.At(cx);
+  if (Rank(here) != 0) return std::nullopt;
+  std::vector<TGridPoint> full, canonical;
+  std::set<TGridPoint> seen{cx};
+  // Every k-subset of the parameters, every offset in -2..2 on each of them.
+  std::vector<int> dims(k);
+  for (int i = 0; i < k; ++i)
+    dims[i] = i;
   for (;;) {
-    const TGridPoint cx = Canonical(space, x);
-    if (engine.Cancelled() || !engine.Has(cx)) return x;
-    const TEvaluation here = engine.At(cx);
-    if (Rank(here) != 0) return x;
-    std::vector<TGridPoint> full, canonical;
-    std::set<TGridPoint> seen{cx};
-    // Every k-subset of the parameters, every offset in -2..2 on each of them.
-    std::vector<int> dims(k);
+    int offsets = 1;
     for (int i = 0; i < k; ++i)
-      dims[i] = i;
-    for (;;) {
-      int offsets = 1;
-      for (int i = 0; i < k; ++i)
-        offsets *= 5;
-      for (int code = 0; code < offsets; ++code) {
-        TGridPoint y = x;
-        bool inside = true;
-        for (int i = 0, c = code; i < k; ++i, c /= 5) {
-          y[dims[i]] += c % 5 - 2;
-          inside = inside && y[dims[i]] >= 0 && y[dims[i]] < ValueCount(space.free[dims[i]]);
-        }
-        if (!inside) continue;
-        TGridPoint cy = Canonical(space, y);
-        if (!seen.insert(cy).second) continue;
-        if (CannotUndercut(CostFloor(space, cy, settings.prices), here.cost)) continue;
-        full.push_back(y);
-        canonical.push_back(std::move(cy));
+      offsets *= 5;
+    for (int code = 0; code < offsets; ++code) {
+      TGridPoint y = x;
+      bool inside = true;
+      for (int i = 0, c = code; i < k; ++i, c /= 5) {
+        y[dims[i]] += c % 5 - 2;
+        inside = inside && y[dims[i]] >= 0 && y[dims[i]] < ValueCount(space.free[dims[i]]);
       }
-      // Next subset in lexicographic order.
-      int i = k - 1;
-      while (i >= 0 && dims[i] == n - k + i)
-        --i;
-      if (i < 0) break;
-      ++dims[i];
-      for (int j = i + 1; j < k; ++j)
-        dims[j] = dims[j - 1] + 1;
+      if (!inside) continue;
+      std::vector<TGridPoint> moves = KeyVariants(space, x, y, false);
+      moves.insert(moves.begin(), y);
+      for (TGridPoint &z : moves) {
+        TGridPoint cz = Canonical(space, z);
+        if (!seen.insert(cz).second) continue;
+        if (CannotUndercut(CostFloor(space, cz, settings.prices), here.cost)) continue;
+        full.push_back(std::move(z));
+        canonical.push_back(std::move(cz));
+      }
     }
-    const std::vector<std::optional<TEvaluation>> evals = engine.Compute(canonical);
-    engine.ReportProgress();
-    if (engine.Cancelled()) return x;
-    int best = -1;
-    for (size_t i = 0; i < canonical.size(); ++i)
-      if (best < 0 || BetterDesign(canonical[i], *evals[i], canonical[best], *evals[best]))
-        best = static_cast<int>(i);
-    if (best < 0 || !BetterDesign(canonical[best], *evals[best], cx, here)) return x;
-    x = full[best];
+    // Next subset in lexicographic order.
+    int i = k - 1;
+    while (i >= 0 && dims[i] == n - k + i)
+      --i;
+    if (i < 0) break;
+    ++dims[i];
+    for (int j = i + 1; j < k; ++j)
+      dims[j] = dims[j - 1] + 1;
   }
+  const std::vector<std::optional<TEvaluation>> evals = engine.Compute(canonical);
+  engine.ReportProgress();
+  if (engine.Cancelled()) return std::nullopt;
+  int best = -1;
+  for (size_t i = 0; i < canonical.size(); ++i)
+    if (best < 0 || BetterDesign(canonical[i], *evals[i], canonical[best], *evals[best]))
+      best = static_cast<int>(i);
+  if (best < 0 || !BetterDesign(canonical[best], *evals[best], cx, here)) return std::nullopt;
+  return full[best];
+}
+
+// The polishing step and a descent on single steps in turn, until the step finds nothing
+// better: the descent follows the new design's slope far more cheaply than the step does.
+void Polish(TEngine &engine, const TDesignSpace &space, const TSearchSettings &settings,
+            TGridPoint x) {
+  while (const std::optional<TGridPoint> y = PolishStep(engine, space, settings, x))
+    x = Descend(engine, space, settings, *y, {1});
 }
 
 // The few best designs seen, in the order of BetterDesign.
@@ -315,12 +407,52 @@ TSearchResult OptimizeWall(const TDesignSpace &space, const TSearchSettings &set
     for (const TGridPoint &v : variants)
       if (seen.insert(Canonical(space, v)).second) starts.push_back(v);
   }
-  // Every descent ends in a design of its own basin; each of those is polished.
-  std::vector<TGridPoint> ends;
+  // Every descent ends in a design of its own basin. The ends are polished best first, but not
+  // an end that satisfies nothing or costs more than the best design so far by more than a few
+  // per cent: polishing one costs more than all descents together, and on the walls of
+  // scripts/search-check.sh it has not once led below the best.
+  std::vector<std::pair<TGridPoint, TGridPoint>> ends; // canonical, full
   for (const TGridPoint &s : starts)
-    if (!engine.Cancelled()) ends.push_back(Descend(engine, space, settings, s));
-  for (const TGridPoint &e : ends)
-    Polish(engine, space, settings, e);
+    if (!engine.Cancelled()) {
+      const TGridPoint e = Descend(engine, space, settings, s, Strides(space));
+      const TGridPoint ce = Canonical(space, e);
+      if (engine.Has(ce) &&
+          std::none_of(ends.begin(), ends.end(), [&](const auto &end) { return end.first == ce; }))
+        ends.emplace_back(ce, e);
+    }
+  std::sort(ends.begin(), ends.end(), [&](const auto &a, const auto &b) {
+    return BetterDesign(a.first, engine.At(a.first), b.first, engine.At(b.first));
+  });
+  for (size_t i = 0; i < ends.size(); ++i) {
+    const TEvaluation &here = engine.At(ends[i].first);
+    if (Rank(here) != 0) break;
+    if (i > 0) {
+      double least = here.cost;
+      for (const auto &[p, v] : engine.Cache())
+        if (Rank(v) == 0) least = std::min(least, v.cost);
+      if (here.cost > least * (1 + PolishMargin)) break;
+    }
+    Polish(engine, space, settings, ends[i].second);
+  }
+  // The cheapest designs seen lie in basins of their own: a descent on single steps from each
+  // of them, again while that finds a better design.
+  std::set<TGridPoint> restarted;
+  for (bool better = true; better && !engine.Cancelled();) {
+    better = false;
+    TLeaders leaders(Restarts);
+    for (const auto &[p, e] : engine.Cache())
+      if (Rank(e) == 0) leaders.Offer(p, e);
+    if (leaders.List().empty()) break;
+    const TGridPoint best = leaders.List().front().first;
+    for (const auto &[p, e] : leaders.List()) {
+      if (!restarted.insert(p).second) continue;
+      Descend(engine, space, settings, Uncanonical(space, p), {1});
+    }
+    TLeaders now(1);
+    for (const auto &[p, e] : engine.Cache())
+      now.Offer(p, e);
+    better = now.List().front().first != best;
+  }
 
   TLeaders leaders(settings.alternatives + 1);
   bool anyValid = false;

@@ -53,8 +53,11 @@ bool BetterDesign(const TGridPoint &a, const TEvaluation &ea, const TGridPoint &
 
 // Descends from the base design and from the top of every range (each with the key on and
 // off when the key is free) on grid strides 16, 8, 4, 2, 1 steps, moving each time to the best
-// of all designs one stride away in one or two parameters, until none is better. A design is
-// not computed when its concrete and formwork alone cost more than the current one.
+// of all designs one stride away in one or two parameters (on single steps also up to eight
+// steps along one), the key carried along with the toe and the footing, until none is better;
+// polishes the best ends over three parameters at once and descends again from the cheapest
+// designs seen. The result is the best design found, not proven least. A design is not
+// computed when its concrete and formwork alone cost more than the current one.
 TSearchResult OptimizeWall(const TDesignSpace &space, const TSearchSettings &settings);
 
 // Every design of the grid. With prune, designs are computed in the order of their concrete

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -146,6 +147,39 @@ TEST_F(DesignCli, OptimizeSavesTheBestDesignWhichSatisfiesEveryCheck) {
   std::getline(lines, b3);
   EXPECT_EQ(first, "True " + cost);
   EXPECT_NE(r.out.find("\n    " + b1 + "\n    " + b3 + "\n"), std::string::npos) << r.out << b1;
+}
+
+TEST_F(DesignCli, SeismicWallWithFreeKeyGetsTheGridsLeastCostInDecimalCommas) {
+  // A 3.5 m wall in the seismic situation, the key free with its position on 0.5 m steps: the
+  // exhaustive search (--exhaustive, 99 714 designs) finds 987,56 €/m without a key, b1 1,9 m,
+  // b3 3,3 m, df 0,25 m; the search reaches it after about a thousand.
+  const TRun r =
+      Run("--set h=3.5 --set eq=1 --set r=1.5 --set qQ=10 --set phiF=28 --set cF=5 --set hf=1 "
+          "--set b1=1 --set b3=2.5 --set tBot=0.4 --set df=0.35 --set d1=0.25 --set d3=0.25 "
+          "--set useKey=0 --set kx=0 --set kh=0.4 --set kbt=0.3 --set kbb=0.3 --optimize "
+          "--vary b1=0:3:0.1 --vary b3=1:4:0.1 --vary df=0.25:0.55:0.1 --vary useKey=0:1 "
+          "--vary kx=0:2:0.5 --vary kh=0.2:1:0.2 --fix tBot --fix d1 --fix d3 --fix kbt --fix kbb");
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(r.out.rfind("Najbolje pronađeno rješenje koje zadovoljava sve dokaze (lokalni "
+                        "optimum pretrage): 987,56 €/m\n",
+                        0),
+            0u)
+      << r.out;
+  EXPECT_NE(r.out.find("  Promijenjeni parametri:\n    b1: 1 m → 1,9 m\n    b3: 2,5 m → 3,3 m\n"
+                       "    df: 0,35 m → 0,25 m\nSljedeća rješenja:\n"),
+            std::string::npos)
+      << r.out;
+  // Every number of every line in one form, the decimal comma: spacings, costs, quantities,
+  // prices, lengths, the time.
+  std::istringstream lines(r.out + r.err);
+  int count = 0;
+  for (std::string line; std::getline(lines, line); ++count)
+    for (size_t i = 1; i + 1 < line.size(); ++i)
+      EXPECT_FALSE(line[i] == '.' && std::isdigit(static_cast<unsigned char>(line[i - 1])) &&
+                   std::isdigit(static_cast<unsigned char>(line[i + 1])))
+          << line;
+  EXPECT_GE(count, 14);
+  EXPECT_NE(r.out.find("/17,5, "), std::string::npos) << r.out;
 }
 
 TEST_F(DesignCli, OptimizeWithoutASatisfyingDesignOrWithInvalidInput) {

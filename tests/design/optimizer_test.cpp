@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -99,6 +101,61 @@ TEST(Optimizer, SameOptimumAsEveryDesignWithoutSeismicSituation) {
       MakeDesignSpace(p, {Free("b1", 0, 2, 0.2), Free("b3", 0.5, 3.5, 0.2),
                           Free("df", 0.3, 0.6, 0.1), Free("d3", 0.3, 0.6, 0.1)});
   ExpectSameOptimumAsEveryDesign(space, DefaultThreadCount());
+}
+
+// A wall from "key=value ..." changes of the defaults, its free parameters from
+// "key=min:max:step ...".
+TDesignSpace WallSpace(const std::string &sets, const std::string &vary) {
+  TParamValues p = Defaults();
+  std::istringstream in(sets);
+  for (std::string item; in >> item;) {
+    const size_t eq = item.find('=');
+    Set(p, item.substr(0, eq).c_str(), std::stod(item.substr(eq + 1)));
+  }
+  std::vector<TFreeParam> free;
+  std::istringstream ranges(vary);
+  for (std::string item; ranges >> item;) {
+    const size_t eq = item.find('='), c1 = item.find(':', eq), c2 = item.find(':', c1 + 1);
+    free.push_back(Free(item.substr(0, eq).c_str(), std::stod(item.substr(eq + 1, c1 - eq - 1)),
+                        std::stod(item.substr(c1 + 1, c2 - c1 - 1)),
+                        std::stod(item.substr(c2 + 1))));
+  }
+  return MakeDesignSpace(p, free);
+}
+
+TEST(Optimizer, DefaultSearchFindsTheLeastCostOfRandomWalls) {
+  // Walls of scripts/search-check.sh where a plain descent stops above the grid's least cost,
+  // with that cost from the exhaustive search (--exhaustive): the key at the top of its range
+  // under the stem, where the toe and the key must move together; a footing whose cost rises
+  // and falls again along its thickness; a toe, heel and thickness that must all change at once;
+  // a key switched on behind the stem with a shorter heel and a thinner footing.
+  const std::string common = "tTop=0.25 useKey=0 kx=0 kh=0.4 kbt=0.4 kbb=0.4 d1=0.3 d3=0.3 ";
+  const struct {
+    const char *sets;
+    const char *vary;
+    double cost; // €/m
+  } walls[] = {
+      {"h=5.5 tBot=0.5 phiF=26 cF=5 phiB=30 qQ=5 qG=0 hf=1.0 eq=0 agR=0.1 r=2.0 df=0.45 b1=1.75 "
+       "b3=2.75",
+       "b1=0:4.5:0.5 b3=0.5:6.5:0.5 df=0.3:0.8:0.1 useKey=0:1:1 kx=0:2:1 kh=0.2:0.8:0.3", 1700.91},
+      {"h=7.0 tBot=0.95 phiF=35 cF=0 phiB=35 qQ=0 qG=0 hf=1.0 eq=0 agR=0.22 r=1.5 df=0.55 b1=2.0 "
+       "b3=3.5",
+       "b1=0:5.5:0.5 b3=0.5:8.5:0.5 df=0.3:1.0:0.1 useKey=0:1:1 kx=0:2:1", 2347.91},
+      {"h=7.5 tBot=1.0 phiF=30 cF=0 phiB=35 qQ=10 qG=0 hf=0.8 eq=0 agR=0.22 r=1.0 df=0.6 b1=2.25 "
+       "b3=3.75",
+       "b1=0:6.0:0.5 b3=0.5:9.0:0.5 df=0.3:1.1:0.1 useKey=0:1:1 kx=0:2:1 kh=0.2:0.8:0.3", 2983.45},
+      {"h=3.0 tBot=0.55 phiF=35 cF=0 phiB=32 qQ=10 qG=5 hf=1.2 eq=1 agR=0.16 r=1.5 df=0.3 b1=1.0 "
+       "b3=1.5",
+       "b1=0:2.5:0.25 b3=0.25:3.5:0.25 df=0.3:0.5:0.1 useKey=0:1:1 kx=0:2:1", 896.12},
+      {"h=8.0 tBot=1.05 phiF=32 cF=10 phiB=32 qQ=10 qG=0 hf=1.0 eq=0 agR=0.16 r=1.0 df=0.65 "
+       "b1=2.5 b3=4.0",
+       "b1=0:6.5:0.5 b3=0.5:9.5:0.5 df=0.3:1.2:0.1 useKey=0:1:1 kx=0:2:1 kh=0.2:0.8:0.3", 3427.09},
+  };
+  for (const auto &w : walls) {
+    const TSearchResult r = OptimizeWall(WallSpace(common + w.sets, w.vary), TSearchSettings{});
+    ASSERT_TRUE(r.found) << w.sets;
+    EXPECT_NEAR(r.best.eval.cost, w.cost, 0.005) << w.sets;
+  }
 }
 
 TEST(Optimizer, PrunedExhaustiveSearchSkipsDesignsWhoseConcreteAloneCostsMore) {
