@@ -346,10 +346,12 @@ void TOptimizeDialog::ShowOutcome(const TSearchResult &r, const QString &fault) 
     ProgressText->setText(count + ".");
     MessageLabel->setText(QStringLiteral("Pretraga je prekinuta zbog pogreške: ") + fault);
   } else if (r.found) {
-    ProgressText->setText(
-        count +
-        (r.cancelled ? ", pretraga je prekinuta; najbolje dosad: " : ". Najpovoljnije rješenje: ") +
-        Q(F2(r.best.eval.cost)) + " €/m.");
+    ProgressText->setText(count +
+                          (r.cancelled
+                               ? ", pretraga je prekinuta; najbolje dosad: "
+                               // The descent's result is the best it found, not proven the least.
+                               : ". Najbolje pronađeno rješenje (lokalni optimum pretrage): ") +
+                          Q(F2(r.best.eval.cost)) + " €/m.");
   } else if (r.anyValid) {
     ProgressText->setText(count + (r.cancelled ? ", pretraga je prekinuta." : "."));
     MessageLabel->setText("Nijedno rješenje ne zadovoljava sve dokaze. Najmanji η_max = " +

@@ -117,8 +117,9 @@ void TOptimizeDialogTest::SearchFindsTheCoresOptimumAndApplyTakesIt() {
   QCOMPARE(d.ResultTable->rowCount(), int(1 + core.next.size()));
   QCOMPARE(d.ResultTable->item(0, 1)->text(), QString::fromStdString(F2(core.best.eval.cost)));
   QCOMPARE(d.ResultTable->item(0, 2)->text(), QString::fromStdString(F3(core.best.eval.etaMax)));
-  QVERIFY(d.ProgressText->text().contains("Najpovoljnije rješenje: " +
-                                          QString::fromStdString(F2(core.best.eval.cost))));
+  QVERIFY(
+      d.ProgressText->text().contains("Najbolje pronađeno rješenje (lokalni optimum pretrage): " +
+                                      QString::fromStdString(F2(core.best.eval.cost))));
   QVERIFY(d.ResultTable->item(0, 4)->text().startsWith("b1 = "));
   QVERIFY(d.ApplyButton->isEnabled());
   d.ApplyButton->click();
