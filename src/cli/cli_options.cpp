@@ -137,6 +137,11 @@ TCliOptions ParseCliOptions(const std::vector<std::string> &args) {
       if (hasInline) throw TUsageError{name + " takes no value"};
     };
 
+#ifndef TALVOREN_PICTURES
+    // A build without Qt (the Windows cross build) draws no pictures.
+    if (name == "--html" || name == "--rtf" || name == "--pdf")
+      throw TUsageError{name + " draws pictures and needs the Qt build of talvoren-cli"};
+#endif
     if (name == "--help" || name == "-h") {
       noValue();
       o.help = true;

@@ -5,7 +5,7 @@
 #include "cli/interrupt.h"
 #include "cli/optimize_command.h"
 #include "cli/parameter_list.h"
-#include "cli/report_export.h"
+#include "cli/picture_export.h"
 #include "cli/summary.h"
 #include "project/json_writer.h"
 
@@ -19,16 +19,12 @@
 #include "input/parameters.h"
 #include "input/pzid_file.h"
 #include "project/export_stamp.h"
-#include "project/pictures/report_files.h"
 #include "report/compute.h"
 #include "report/plain_text.h"
-
-#include <QGuiApplication>
 
 #include <cstdio>
 #include <exception>
 #include <fcntl.h>
-#include <memory>
 #include <new>
 #include <optional>
 #include <string>
@@ -73,9 +69,11 @@ int Run(const TCliOptions &o) {
   if (read) {
     for (const auto &[index, value] : o.sets)
       params[index] = value;
+    // The report document is assembled only for the outputs that show it.
+    const bool needReport = o.text || !o.html.empty() || !o.rtf.empty();
     bool computed = true;
     try {
-      ComputeAll(params, &doc, results);
+      ComputeAll(params, needReport ? &doc : nullptr, results);
     } catch (const TFault &f) {
       note(f);
       computed = false;
@@ -103,20 +101,11 @@ int Run(const TCliOptions &o) {
     }
     // The report page shows the validation text for invalid input, as the window's report
     // page does; the Word report, like the window's Word command, needs valid input.
-    const bool html = !o.html.empty() && computed;
-    const bool rtf = !o.rtf.empty() && computed && results.valid;
-    std::unique_ptr<QGuiApplication> gui;
-    if ((html && results.valid) || rtf) gui = StartPictures();
-    try {
-      if (html) ExportReportPage(o.html, params, results, doc);
-    } catch (const TFault &f) {
-      note(f);
-    }
-    try {
-      if (rtf) ExportWordReport(o.rtf, params, results, doc);
-    } catch (const TFault &f) {
-      note(f);
-    }
+    TPictureOutputs pictures;
+    if (computed) pictures.html = o.html;
+    if (computed && results.valid) pictures.rtf = o.rtf;
+    for (const std::string &message : ExportPictures(params, results, doc, pictures))
+      note(TFault(message));
   }
 
   if (!o.json.empty()) {
