@@ -24,7 +24,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <fcntl.h>
 #include <new>
 #include <optional>
 #include <string>
@@ -101,11 +100,14 @@ int Run(const TCliOptions &o) {
     }
     // The report page shows the validation text for invalid input, as the window's report
     // page does; the Word report, like the window's Word command, needs valid input.
+    // A build without Qt refuses these options before anything is read.
+#ifdef TALVOREN_PICTURES
     TPictureOutputs pictures;
     if (computed) pictures.html = o.html;
     if (computed && results.valid) pictures.rtf = o.rtf;
     for (const std::string &message : ExportPictures(params, results, doc, pictures))
       note(TFault(message));
+#endif
   }
 
   if (!o.json.empty()) {
@@ -132,16 +134,6 @@ int Run(const TCliOptions &o) {
   return results.allOk ? ExitAllOk : ExitCheckFailed;
 }
 
-// A standard stream closed by the caller (">&-") would hand its number to the next file this
-// program opens, and what is meant for standard output would land in that file. Each closed one
-// is taken by /dev/null: standard input reads nothing, standard error drops the messages, and
-// standard output is opened for reading only, so every write to it fails and is reported.
-void GuardStandardStreams() {
-  constexpr int modes[] = {O_RDONLY, O_RDONLY, O_WRONLY};
-  for (int fd = 0; fd < 3; ++fd)
-    if (::fcntl(fd, F_GETFD) < 0 && ::open("/dev/null", modes[fd]) != fd) return;
-}
-
 // Everything written to standard output reached it: its buffer empties, and no write before
 // failed (a write larger than the buffer fails at once and leaves nothing to flush).
 bool StandardOutputWritten() {
@@ -151,11 +143,11 @@ bool StandardOutputWritten() {
 } // namespace
 
 int main(int argc, char **argv) {
-  GuardStandardStreams();
+  PrepareStandardStreams();
   ExitOnInterrupt();
   TCliOptions options;
   try {
-    options = ParseCliOptions(std::vector<std::string>(argv + 1, argv + argc));
+    options = ParseCliOptions(ProgramArguments(argc, argv));
   } catch (const TUsageError &e) {
     Message(e.message + "\nTry 'talvoren-cli --help'.");
     return ExitUsage;
