@@ -19,6 +19,8 @@ for p in dpkg-dev desktop-file-utils shared-mime-info python3; do
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$p" >&2
 done
 
+# The target "package" builds everything of the build folder first (tests too), then CPack
+# installs what the package holds into its staging folder.
 bash scripts/build.sh talvoren talvoren-cli >&2
 rm -f build/talvoren_*.deb
 cmake --build build --target package >&2
