@@ -7,7 +7,8 @@
 # 1 and for 3 iterations; their difference over two leaves out the setup and whatever the first
 # iteration does once (fonts, caches). The many-walls benchmarks (BM_DesignsPerSecond,
 # BM_OptimizeDefaultWall) run on every core and take long under callgrind: run them directly,
-# build/talvoren_bench --benchmark_filter=Designs.
+# build/talvoren_bench --benchmark_filter=Designs. The last row is one whole process of
+# talvoren-cli --json on the default wall, start-up and dynamic loading included.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 FILTER=${1:-.}
@@ -16,7 +17,7 @@ BUILD_DIR=${BUILD_DIR:-build}
 TABLE=${CALLGRIND_TABLE:-$BUILD_DIR/callgrind.txt}
 
 bash scripts/install-deps.sh bench >&2
-bash scripts/build.sh talvoren_bench talvoren_qt_bench >&2
+bash scripts/build.sh talvoren_bench talvoren_qt_bench talvoren-cli >&2
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
 work=$(mktemp -d)
@@ -69,6 +70,30 @@ PY
     rows+=("$(printf '%-36s %14d %12s' "$base" $(((three - one) / 2)) "${ms:--}")")
   done
 done
+
+# One whole run of talvoren-cli on the default wall writing its JSON answer, loader and
+# start-up included: instructions of the process, median time of 5 runs.
+if [ -x "$BUILD_DIR/talvoren-cli" ] && [[ "talvoren-cli" =~ $FILTER ]]; then
+  echo "callgrind.sh: talvoren-cli --json" >&2
+  cli=$(realpath "$BUILD_DIR/talvoren-cli")
+  valgrind --tool=callgrind --callgrind-out-file="$work/cli.cg" "$cli" --json "$work/cli.json" \
+    >/dev/null 2>"$work/valgrind.log" || [ $? -eq 1 ] || {
+    cat "$work/valgrind.log" >&2
+    exit 1
+  }
+  instructions=$(sed -n 's/^summary: *//p' "$work/cli.cg")
+  ms=$(python3 - "$cli" "$work/cli.json" <<'PY'
+import statistics, subprocess, sys, time
+times = []
+for _ in range(5):
+    start = time.perf_counter()
+    subprocess.run([sys.argv[1], "--json", sys.argv[2]])
+    times.append(time.perf_counter() - start)
+print("%.4f" % (statistics.median(times) * 1e3))
+PY
+)
+  rows+=("$(printf '%-36s %14d %12s' "talvoren-cli --json (process)" "$instructions" "$ms")")
+fi
 
 {
   printf '%-36s %14s %12s\n' "benchmark" "instructions" "median ms"

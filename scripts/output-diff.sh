@@ -41,7 +41,7 @@ for n in range(1, walls + 1):
             f.write(f"{k}={round(v, 3)}\r\n")
 PY
 
-same=0; differ=0
+same=0; differ=0; declare -a count
 for ((n = 0; n <= walls; n++)); do
   wall="$work/w$n.pzid"; bad=""
   for side in a b; do
@@ -57,7 +57,10 @@ for ((n = 0; n <= walls; n++)); do
     fi
   done
   diff -rq "$work/a/html" "$work/b/html" >/dev/null || bad+=" html"
+  st=$(cat "$work/a/status"); count[$st]=$(( ${count[$st]:-0} + 1 ))
   if [ -z "$bad" ]; then same=$((same + 1)); else differ=$((differ + 1)); echo "wall $n:$bad"; fi
 done
+echo "exit status of the first build: ${count[0]:-0} all checks satisfied, ${count[1]:-0} failing," \
+  "${count[2]:-0} invalid, ${count[3]:-0} faulted"
 echo "$same walls identical, $differ differ"
 [ "$differ" -eq 0 ]

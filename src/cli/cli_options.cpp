@@ -1,13 +1,13 @@
 // Parsing of talvoren-cli's arguments.
 #include "cli/cli_options.h"
 
+#include "input/file_io.h"
 #include "input/parameters.h"
 #include "input/project_info.h"
 #include "input/pzid_file.h"
 
 #include <filesystem>
 #include <string_view>
-#include <sys/stat.h>
 
 const char *const CliUsage =
     "usage: talvoren-cli [FILE.pzid] [--set KEY=VALUE]... [--json PATH|-] [--save PATH.pzid] "
@@ -83,13 +83,12 @@ bool EndsInPzid(const std::string &path) {
 // The same file by its identity when both exist (links, "./", other spellings), else the same
 // path once made absolute and normal.
 bool SameFile(const std::string &a, const std::string &b) {
-  struct stat sa {
-  }, sb{};
-  if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0)
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  namespace fs = std::filesystem;
+  const fs::path pa = PathFromUtf8(a), pb = PathFromUtf8(b);
   std::error_code ec;
-  const auto na = std::filesystem::absolute(a, ec).lexically_normal();
-  const auto nb = std::filesystem::absolute(b, ec).lexically_normal();
+  if (fs::exists(pa, ec) && fs::exists(pb, ec)) return fs::equivalent(pa, pb, ec);
+  const auto na = fs::absolute(pa, ec).lexically_normal();
+  const auto nb = fs::absolute(pb, ec).lexically_normal();
   return !ec && na == nb;
 }
 
@@ -142,6 +141,11 @@ TCliOptions ParseCliOptions(const std::vector<std::string> &args) {
       if (hasInline) throw TUsageError{name + " takes no value"};
     };
 
+#ifndef TALVOREN_PICTURES
+    // A build without Qt (the Windows cross build) draws no pictures.
+    if (name == "--html" || name == "--rtf" || name == "--pdf")
+      throw TUsageError{name + " draws pictures and needs the Qt build of talvoren-cli"};
+#endif
     if (name == "--help" || name == "-h") {
       noValue();
       o.help = true;

@@ -3,6 +3,17 @@
 
 #include <csignal>
 #include <initializer_list>
+
+#ifdef _WIN32
+#include <cstdlib>
+
+// Windows knows no signal masks nor SIGHUP: Ctrl+C and a termination request end the program
+// with the same status.
+void ExitOnInterrupt() {
+  for (const int s : {SIGINT, SIGTERM})
+    std::signal(s, [](int signal) { std::_Exit(128 + signal); });
+}
+#else
 #include <signal.h>
 #include <unistd.h>
 
@@ -27,3 +38,4 @@ void ExitOnInterrupt() {
   for (const int s : {SIGINT, SIGTERM, SIGHUP})
     ::sigaction(s, &action, nullptr);
 }
+#endif

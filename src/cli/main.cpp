@@ -5,7 +5,7 @@
 #include "cli/interrupt.h"
 #include "cli/optimize_command.h"
 #include "cli/parameter_list.h"
-#include "cli/report_export.h"
+#include "cli/picture_export.h"
 #include "cli/summary.h"
 #include "project/json_writer.h"
 
@@ -19,17 +19,11 @@
 #include "input/parameters.h"
 #include "input/pzid_file.h"
 #include "project/export_stamp.h"
-#include "project/pictures/pdf_report.h"
-#include "project/pictures/report_files.h"
 #include "report/compute.h"
 #include "report/plain_text.h"
 
-#include <QGuiApplication>
-
 #include <cstdio>
 #include <exception>
-#include <fcntl.h>
-#include <memory>
 #include <new>
 #include <optional>
 #include <string>
@@ -77,9 +71,11 @@ int Run(const TCliOptions &o) {
       params[index] = value;
     for (const auto &[field, text] : o.texts)
       info[field] = text;
+    // The report document is assembled only for the outputs that show it.
+    const bool needReport = o.text || !o.html.empty() || !o.rtf.empty() || !o.pdf.empty();
     bool computed = true;
     try {
-      ComputeAll(params, &doc, results, info);
+      ComputeAll(params, needReport ? &doc : nullptr, results, info);
     } catch (const TFault &f) {
       note(f);
       computed = false;
@@ -107,26 +103,15 @@ int Run(const TCliOptions &o) {
     }
     // The report page shows the validation text for invalid input, as the window's report
     // page does; the Word report, like the window's Word command, needs valid input.
-    const bool html = !o.html.empty() && computed;
-    const bool rtf = !o.rtf.empty() && computed && results.valid;
-    const bool pdf = !o.pdf.empty() && computed && results.valid;
-    std::unique_ptr<QGuiApplication> gui;
-    if ((html && results.valid) || rtf || pdf) gui = StartPictures();
-    try {
-      if (html) ExportReportPage(o.html, params, results, doc);
-    } catch (const TFault &f) {
-      note(f);
-    }
-    try {
-      if (rtf) ExportWordReport(o.rtf, params, results, doc);
-    } catch (const TFault &f) {
-      note(f);
-    }
-    try {
-      if (pdf) ExportPdfReport(o.pdf, params, results, doc);
-    } catch (const TFault &f) {
-      note(f);
-    }
+    // A build without Qt refuses these options before anything is read.
+#ifdef TALVOREN_PICTURES
+    TPictureOutputs pictures;
+    if (computed) pictures.html = o.html;
+    if (computed && results.valid) pictures.rtf = o.rtf;
+    if (computed && results.valid) pictures.pdf = o.pdf;
+    for (const std::string &message : ExportPictures(params, results, doc, pictures))
+      note(TFault(message));
+#endif
   }
 
   if (!o.json.empty()) {
@@ -153,16 +138,6 @@ int Run(const TCliOptions &o) {
   return results.allOk ? ExitAllOk : ExitCheckFailed;
 }
 
-// A standard stream closed by the caller (">&-") would hand its number to the next file this
-// program opens, and what is meant for standard output would land in that file. Each closed one
-// is taken by /dev/null: standard input reads nothing, standard error drops the messages, and
-// standard output is opened for reading only, so every write to it fails and is reported.
-void GuardStandardStreams() {
-  constexpr int modes[] = {O_RDONLY, O_RDONLY, O_WRONLY};
-  for (int fd = 0; fd < 3; ++fd)
-    if (::fcntl(fd, F_GETFD) < 0 && ::open("/dev/null", modes[fd]) != fd) return;
-}
-
 // Everything written to standard output reached it: its buffer empties, and no write before
 // failed (a write larger than the buffer fails at once and leaves nothing to flush).
 bool StandardOutputWritten() {
@@ -172,11 +147,11 @@ bool StandardOutputWritten() {
 } // namespace
 
 int main(int argc, char **argv) {
-  GuardStandardStreams();
+  PrepareStandardStreams();
   ExitOnInterrupt();
   TCliOptions options;
   try {
-    options = ParseCliOptions(std::vector<std::string>(argv + 1, argv + argc));
+    options = ParseCliOptions(ProgramArguments(argc, argv));
   } catch (const TUsageError &e) {
     Message(e.message + "\nTry 'talvoren-cli --help'.");
     return ExitUsage;

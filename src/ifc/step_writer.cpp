@@ -109,7 +109,7 @@ std::string IfcStr(std::string_view markup) {
 }
 
 std::string IfcFileName(std::string_view path) {
-  const size_t slash = path.find_last_of('/');
+  const size_t slash = path.find_last_of(PathSeparators);
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 

@@ -1,6 +1,9 @@
 // Whole-file reading and atomic writing with POSIX calls (file synced before the rename, folder
-// after it; links followed, devices and FIFOs written in place).
+// after it; links followed, devices and FIFOs written in place). Windows has its own in
+// file_io_windows.cpp.
 #include "input/file_io.h"
+
+#ifndef _WIN32
 
 #include "input/fault.h"
 
@@ -312,3 +315,23 @@ std::string ReadWholeFile(const std::string &path) {
   ::close(fd);
   return out;
 }
+
+std::filesystem::path PathFromUtf8(const std::string &path) {
+  return std::filesystem::path(path);
+}
+
+std::vector<std::string> ProgramArguments(int argc, char **argv) {
+  return std::vector<std::string>(argv + 1, argv + argc);
+}
+
+// A standard stream closed by the caller (">&-") would hand its number to the next file this
+// program opens, and what is meant for standard output would land in that file. Each closed one
+// is taken by /dev/null: standard input reads nothing, standard error drops the messages, and
+// standard output is opened for reading only, so every write to it fails and is reported.
+void PrepareStandardStreams() {
+  constexpr int modes[] = {O_RDONLY, O_RDONLY, O_WRONLY};
+  for (int fd = 0; fd < 3; ++fd)
+    if (::fcntl(fd, F_GETFD) < 0 && ::open("/dev/null", modes[fd]) != fd) return;
+}
+
+#endif

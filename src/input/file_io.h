@@ -2,7 +2,9 @@
 // WriteFileAtomically, so a failed write never destroys an existing good file.
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Writes bytes to a temporary file beside path, syncs it, renames it over path and syncs the
@@ -38,3 +40,23 @@ std::string ReadWholeFile(const std::string &path);
 // The reason of a failed system call (an errno value) in Croatian, like every message of the
 // program; an error without a text of its own by its number.
 std::string SystemReason(int code);
+
+// The characters that end a folder's name in a path: Windows takes the backslash too.
+#ifdef _WIN32
+inline constexpr std::string_view PathSeparators = "/\\";
+#else
+inline constexpr std::string_view PathSeparators = "/";
+#endif
+
+// Paths are UTF-8 everywhere in the program; on Windows they reach the system through its wide
+// (UTF-16) calls. The path of a UTF-8 name for std::filesystem.
+std::filesystem::path PathFromUtf8(const std::string &path);
+
+// The program's arguments after its name, UTF-8 (on Windows read as UTF-16 from the system,
+// whatever the code page).
+std::vector<std::string> ProgramArguments(int argc, char **argv);
+
+// Readies the standard streams of a command-line program: one closed by the caller is taken by
+// the null device (so that no file opened later gets its number); on Windows standard input and
+// output carry bytes as they are (no "\n" turned into "\r\n") and the console shows UTF-8.
+void PrepareStandardStreams();

@@ -8,6 +8,75 @@
 
 namespace {
 
+// JsonNumber and JsonString appended to out: a document of a thousand numbers and texts is
+// built without a string of its own for each.
+void AppendJsonNumber(std::string &out, double x) {
+  if (!std::isfinite(x)) {
+    out += "null";
+    return;
+  }
+  char buf[32];
+  const auto res = std::to_chars(buf, buf + sizeof buf, x);
+  out.append(buf, res.ptr);
+}
+
+void AppendJsonString(std::string &out, std::string_view text) {
+  static constexpr char Hex[] = "0123456789abcdef";
+  out += '"';
+  for (size_t i = 0; i < text.size();) {
+    // A run of printable ASCII that needs no escape goes in at once.
+    size_t plain = i;
+    while (plain < text.size() && text[plain] >= 0x20 && text[plain] != '"' && text[plain] != '\\')
+      ++plain;
+    if (plain > i) {
+      out.append(text.substr(i, plain - i));
+      i = plain;
+      continue;
+    }
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x80) {
+      const size_t n = Utf8SequenceLength(text, i);
+      if (n == 0) {
+        out += "\\ufffd";
+        ++i;
+      } else {
+        out.append(text.substr(i, n));
+        i += n;
+      }
+      continue;
+    }
+    switch (c) {
+    case '"':
+      out += "\\\"";
+      break;
+    case '\\':
+      out += "\\\\";
+      break;
+    case '\n':
+      out += "\\n";
+      break;
+    case '\r':
+      out += "\\r";
+      break;
+    case '\t':
+      out += "\\t";
+      break;
+    case '\b':
+      out += "\\b";
+      break;
+    case '\f':
+      out += "\\f";
+      break;
+    default:
+      out += "\\u00";
+      out += Hex[c >> 4];
+      out += Hex[c & 15];
+    }
+    ++i;
+  }
+  out += '"';
+}
+
 // Appends members and elements with the commas between them.
 class TJson {
 public:
@@ -17,14 +86,22 @@ public:
   void EndArray() { Close(']'); }
   void Key(std::string_view key) {
     Separate();
-    out_ += JsonString(key);
+    AppendJsonString(out_, key);
     out_ += ':';
     afterKey_ = true;
   }
-  void Number(double x) { Raw(JsonNumber(x)); }
+  void Number(double x) {
+    Separate();
+    AppendJsonNumber(out_, x);
+    needComma_ = true;
+  }
   void Int(long long n) { Raw(std::to_string(n)); }
   void Bool(bool b) { Raw(b ? "true" : "false"); }
-  void String(std::string_view s) { Raw(JsonString(s)); }
+  void String(std::string_view s) {
+    Separate();
+    AppendJsonString(out_, s);
+    needComma_ = true;
+  }
 
   void Member(std::string_view key, double x) {
     Key(key);
@@ -61,6 +138,7 @@ public:
     EndArray();
   }
 
+  void Reserve(size_t bytes) { out_.reserve(bytes); }
   std::string Take() { return std::move(out_); }
 
 private:
@@ -160,68 +238,21 @@ void WriteTSchedRow(TJson &j, const TSchedRow &r) {
 } // namespace
 
 std::string JsonNumber(double x) {
-  if (!std::isfinite(x)) return "null";
-  char buf[32];
-  const auto res = std::to_chars(buf, buf + sizeof buf, x);
-  return std::string(buf, res.ptr);
+  std::string out;
+  AppendJsonNumber(out, x);
+  return out;
 }
 
 std::string JsonString(std::string_view text) {
-  static constexpr char Hex[] = "0123456789abcdef";
-  std::string out = "\"";
-  for (size_t i = 0; i < text.size();) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x80) {
-      const size_t n = Utf8SequenceLength(text, i);
-      if (n == 0) {
-        out += "\\ufffd";
-        ++i;
-      } else {
-        out.append(text.substr(i, n));
-        i += n;
-      }
-      continue;
-    }
-    switch (c) {
-    case '"':
-      out += "\\\"";
-      break;
-    case '\\':
-      out += "\\\\";
-      break;
-    case '\n':
-      out += "\\n";
-      break;
-    case '\r':
-      out += "\\r";
-      break;
-    case '\t':
-      out += "\\t";
-      break;
-    case '\b':
-      out += "\\b";
-      break;
-    case '\f':
-      out += "\\f";
-      break;
-    default:
-      if (c < 0x20) {
-        out += "\\u00";
-        out += Hex[c >> 4];
-        out += Hex[c & 15];
-      } else {
-        out += static_cast<char>(c);
-      }
-    }
-    ++i;
-  }
-  out += '"';
+  std::string out;
+  AppendJsonString(out, text);
   return out;
 }
 
 std::string ResultsToJson(const TParamValues &params, const TResults &r,
                           const std::optional<std::string> &fault) {
   TJson j;
+  j.Reserve(32 << 10); // the default wall's is 20 kB
   j.BeginObject();
   j.MemberBool("valid", r.valid);
   j.MemberString("error", r.error);

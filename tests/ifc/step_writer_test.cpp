@@ -149,19 +149,21 @@ TEST(StepWriter, WriteFileReplacesTheFileAndFailsWithoutLosingIt) {
   std::ofstream(path) << "old";
   TIfcW w(Counting());
   w.AddEntity("IFCDIRECTION((0.,1.))");
+  // Read whole and closed again (Windows removes no open file).
+  const auto slurp = [](const fs::path &p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  };
   WriteFile(path.string(), w, TLocalTime{2026, 1, 2, 3, 4, 5});
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  EXPECT_NE(ss.str().find("FILE_NAME('zid.ifc','2026-01-02T03:04:05'"), std::string::npos);
-  EXPECT_NE(ss.str().find("\r\n#1=IFCDIRECTION((0.,1.));\r\n"), std::string::npos);
+  const std::string text = slurp(path);
+  EXPECT_NE(text.find("FILE_NAME('zid.ifc','2026-01-02T03:04:05'"), std::string::npos);
+  EXPECT_NE(text.find("\r\n#1=IFCDIRECTION((0.,1.));\r\n"), std::string::npos);
   // Markup characters of the user's file name stay as they are in the header.
   const fs::path odd = dir / "moj_zid^2`{a}.ifc";
   WriteFile(odd.string(), w, TLocalTime{2026, 1, 2, 3, 4, 5});
-  std::ifstream in2(odd, std::ios::binary);
-  std::stringstream ss2;
-  ss2 << in2.rdbuf();
-  EXPECT_NE(ss2.str().find("FILE_NAME('moj_zid^2`{a}.ifc','2026-01-02T03:04:05'"),
+  EXPECT_NE(slurp(odd).find("FILE_NAME('moj_zid^2`{a}.ifc','2026-01-02T03:04:05'"),
             std::string::npos);
   // A folder that does not exist: a fault naming the path.
   try {

@@ -1,0 +1,199 @@
+#!/usr/bin/env bash
+# The Windows build of the core and talvoren-cli, cross-compiled with MinGW-w64 (Debian's
+# g++-mingw-w64-x86-64-posix) into build-windows/ and tested under Wine:
+#   - the core tests (GoogleTest compiled from Debian's source package) under Wine;
+#   - talvoren-cli.exe against the Linux build (build/talvoren-cli) for the default wall and
+#     200 seeded random walls: --json, --text, --dxf, --ifc (SOURCE_DATE_EPOCH fixes the clock
+#     and the identifiers) and --save, byte for byte;
+#   - a .pzid named with č, š and ž written by one build and read by the other;
+#   - --html, --rtf and --pdf answered with the one-line usage error of a build without Qt.
+# It ends with the test counts and "N walls identical".
+#   bash scripts/windows.sh [WALLS] [SEED]      (default 200 random walls, seed 1)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+WALLS=${1:-200}
+SEED=${2:-1}
+start=$(date +%s)
+
+packages=(g++-mingw-w64-x86-64-posix wine wine64 googletest cmake make python3)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "windows.sh: installing ${missing[*]}" >&2
+  SUDO=$([ "$(id -u)" -eq 0 ] || echo sudo)
+  $SUDO apt-get update -qq >&2
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}" >&2
+fi
+
+# The reference: the Linux build of the same sources.
+bash scripts/build.sh talvoren-cli >&2
+cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-windows -j 2 --target talvoren-cli talvoren_tests >&2
+
+export WINEPREFIX=${WINEPREFIX:-$PWD/build-windows/wine}
+export WINEDEBUG=-all
+wineboot --init >/dev/null 2>&1 </dev/null || true
+# One Wine server for all the runs below, gone when the script ends.
+wineserver --persistent=60 2>/dev/null || true
+trap 'wineserver --kill 2>/dev/null || true' EXIT
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"; wineserver --kill 2>/dev/null || true' EXIT
+linux_cli=$PWD/build/talvoren-cli
+windows_cli=$PWD/build-windows/talvoren-cli.exe
+
+# The core tests under Wine, but those that need the Linux machine: a word processor and a
+# browser of its own (RtfWriter, HtmlWriter), the source tree's listing with "/" (IncludeDirection),
+# POSIX name lengths and folder permissions (FailedSaveKeepsThePreviousFile) and a file named
+# "nul", which is a device on Windows (HugeFilesReadInLinearTime).
+linux_only='RtfWriter.WordProcessorReadsTheDefaultWallFile:HtmlWriter.BrowserParsesTheDefaultWallPage'
+linux_only+=':IncludeDirection.*:PzidFile.FailedSaveKeepsThePreviousFile'
+linux_only+=':PzidFile.HugeFilesReadInLinearTime'
+wine build-windows/talvoren_tests.exe --gtest_brief=1 --gtest_filter="-$linux_only" </dev/null \
+  >"$work/tests.txt" 2>&1 || {
+  cat "$work/tests.txt"
+  echo "windows.sh: core tests failed under Wine" >&2
+  exit 1
+}
+tests_line=$(tr -d '\r' <"$work/tests.txt" | grep -E '^\[  PASSED  \]' | tail -1)
+ran_line=$(tr -d '\r' <"$work/tests.txt" | grep -E '^\[==========\]' | tail -1)
+
+# The walls: the default one, then WALLS random ones around it (heights 2-8 m, soils, loads,
+# the seismic situation on and off, the key on and off), as --set arguments, one wall a line.
+python3 - "$WALLS" "$SEED" >"$work/walls.txt" <<'PY'
+import random, sys
+walls, seed = int(sys.argv[1]), int(sys.argv[2])
+rnd = random.Random(seed)
+print("")
+for _ in range(walls):
+    h = round(rnd.uniform(2, 8), 2)
+    s = {
+        "h": h, "tTop": 0.25, "tBot": round(0.25 + rnd.uniform(0, 0.1) * h, 2),
+        "b1": round(rnd.uniform(0.1, 0.4) * h, 2), "b3": round(rnd.uniform(0.3, 0.8) * h, 2),
+        "df": round(max(0.3, rnd.uniform(0.08, 0.14) * h), 2),
+        "d1": 0.3, "d3": 0.3, "hf": round(rnd.uniform(0.5, 1.2), 2),
+        "phiF": rnd.choice([26, 28, 30, 32, 35]), "cF": rnd.choice([0, 0, 5, 10]),
+        "phiB": rnd.choice([28, 30, 32, 35]), "gB": rnd.choice([18, 19, 20]),
+        "qQ": rnd.choice([0, 5, 10, 20]), "qG": rnd.choice([0, 0, 5]),
+        "eq": rnd.randint(0, 1), "agR": rnd.choice([0.1, 0.16, 0.22, 0.3]),
+        "r": rnd.choice([1, 1.5, 2]), "useKey": rnd.randint(0, 1),
+        "kx": round(rnd.uniform(0, 1.5), 2), "kh": round(rnd.uniform(0.3, 0.8), 2),
+        "beta": rnd.choice([0, 0, 10, 20]), "usePas": rnd.randint(0, 1),
+    }
+    print(" ".join("--set %s=%s" % kv for kv in s.items()))
+PY
+
+# Each wall once by each build, every output of a run without pictures.
+export SOURCE_DATE_EPOCH=1767225600
+count=0
+while IFS= read -r wall; do
+  count=$((count + 1))
+  for side in linux windows; do
+    dir="$work/$side/$count"
+    mkdir -p "$dir"
+    if [ $side = linux ]; then run=("$linux_cli"); else run=(wine "$windows_cli"); fi
+    # shellcheck disable=SC2086
+    (cd "$dir" && "${run[@]}" $wall --json w.json --dxf w.dxf --ifc w.ifc --save w.pzid --text \
+      >w.txt 2>w.err </dev/null; echo $? >w.status) || true
+  done
+done <"$work/walls.txt"
+
+# Byte for byte, each file of each wall. Where a JSON answer differs, it is also read as
+# numbers: the same structure and texts with every number within 1e-12 (relative) is a
+# difference in the last bits of the C library's mathematical functions (hypot, cbrt, pow, sin,
+# ...). Rarely such a bit moves a coordinate of the model or the drawing across the rounding of
+# its last decimal: the same text with numbers one unit of that decimal apart counts alike.
+python3 - "$work" "$count" "$work/walls.txt" >"$work/compare.txt" <<'PY'
+import json, math, os, re, sys
+work, count = sys.argv[1], int(sys.argv[2])
+walls = open(sys.argv[3]).read().split("\n")
+def close(a, b):
+    if type(a) != type(b):
+        return False
+    if isinstance(a, dict):
+        return a.keys() == b.keys() and all(close(a[k], b[k]) for k in a)
+    if isinstance(a, list):
+        return len(a) == len(b) and all(close(x, y) for x, y in zip(a, b))
+    if isinstance(a, float):
+        return math.isclose(a, b, rel_tol=1e-12, abs_tol=1e-12)
+    return a == b
+identical = last_bits = 0
+for n in range(1, count + 1):
+    differ = []
+    for f in ("w.json", "w.txt", "w.dxf", "w.ifc", "w.pzid", "w.status"):
+        paths = [os.path.join(work, side, str(n), f) for side in ("linux", "windows")]
+        data = [open(p, "rb").read() if os.path.exists(p) else None for p in paths]
+        if data[0] != data[1]:
+            differ.append(f)
+    if not differ:
+        identical += 1
+        continue
+    def read(f):
+        return [open(os.path.join(work, side, str(n), f), "rb").read()
+                for side in ("linux", "windows")]
+    def same_json():
+        a, b = (json.loads(t) for t in read("w.json"))
+        return close(a, b)
+    def same_rounded(f):
+        # The same text, every number alike but for one unit of its last decimal.
+        number = re.compile(rb"-?\d+\.\d+")
+        a, b = read(f)
+        if number.sub(b"#", a) != number.sub(b"#", b):
+            return False
+        for x, y in zip(number.findall(a), number.findall(b)):
+            decimals = len(x) - x.index(b".") - 1
+            if abs(float(x) - float(y)) > 1.5 * 10.0 ** -decimals:
+                return False
+        return True
+    checks = {"w.json": same_json, "w.ifc": lambda: same_rounded("w.ifc"),
+              "w.dxf": lambda: same_rounded("w.dxf")}
+    if all(f in checks and checks[f]() for f in differ):
+        last_bits += 1
+        continue
+    print("wall %d differs in %s: talvoren-cli %s" % (n, " ".join(differ), walls[n - 1]),
+          file=sys.stderr)
+print(identical, last_bits)
+PY
+read -r identical last_bits <"$work/compare.txt"
+
+# A parameter file named with č, š and ž, written by each build and read by the other.
+names_ok=1
+name="zid čšž ČŠŽ.pzid"
+(cd "$work" && wine "$windows_cli" --set h=5.5 --set qQ=12.5 --save "w-$name" >/dev/null 2>&1 </dev/null) || true
+(cd "$work" && "$linux_cli" --set h=5.5 --set qQ=12.5 --save "l-$name" >/dev/null 2>&1 </dev/null) || true
+cmp -s "$work/w-$name" "$work/l-$name" || names_ok=0
+(cd "$work" && "$linux_cli" "w-$name" --json l.json >/dev/null 2>&1 </dev/null) || true
+(cd "$work" && wine "$windows_cli" "l-$name" --json w.json >/dev/null 2>&1 </dev/null) || true
+for json in l.json w.json; do
+  grep -q '"h":5.5,' "$work/$json" 2>/dev/null && grep -q '"qQ":12.5,' "$work/$json" || names_ok=0
+done
+if [ $names_ok = 1 ]; then
+  echo "windows.sh: \"$name\" written and read alike by both builds" >&2
+else
+  echo "windows.sh: the file \"$name\" does not pass between the builds" >&2
+fi
+
+# The outputs with pictures need the Qt build: one line, usage error 64.
+usage_ok=1
+for option in "--html dir" "--rtf r.rtf" "--pdf r.pdf"; do
+  # shellcheck disable=SC2086
+  status=0
+  (cd "$work" && wine "$windows_cli" $option >out.txt 2>err.txt </dev/null) || status=$?
+  message=$(tr -d '\r' <"$work/err.txt")
+  if [ $status -ne 64 ] || [ "$(printf '%s\n' "$message" | wc -l)" -ne 2 ] ||
+    [[ $message != "talvoren-cli: ${option%% *} draws pictures and needs the Qt build of talvoren-cli"* ]]; then
+    usage_ok=0
+    echo "windows.sh: $option answered $status: $message" >&2
+  fi
+done
+
+echo "windows.sh: $(( $(date +%s) - start )) s" >&2
+echo "core tests under Wine: ${ran_line#\[==========\] }"
+echo "core tests under Wine: ${tests_line#\[  PASSED  \] } passed"
+echo "equal but for the last bits of library mathematics (JSON, a last decimal): $last_bits walls"
+echo "$identical walls identical"
+[ $((identical + last_bits)) -eq "$count" ] && [ $names_ok = 1 ] && [ $usage_ok = 1 ]
