@@ -62,14 +62,16 @@ TEST_F(PictureModule, QtIsLoadedOnlyForTheOutputsWithPictures) {
     EXPECT_EQ(LoadedLibraries(args), runtime) << args;
 
   for (const std::string &args :
-       std::vector<std::string>{"--rtf " + Quote(Path("a.rtf")), "--html " + Quote(Path("p"))}) {
+       std::vector<std::string>{"--rtf " + Quote(Path("a.rtf")), "--html " + Quote(Path("p")),
+                                "--pdf " + Quote(Path("a.pdf"))}) {
     const std::set<std::string> loaded = LoadedLibraries(args);
     for (const char *name : {"talvoren-cli-pictures.so", "libQt6Core.so.6", "libQt6Gui.so.6",
                              "libfontconfig.so.1", "libfreetype.so.6"})
       EXPECT_EQ(loaded.count(name), 1u) << args << ": " << name;
   }
   EXPECT_TRUE(fs::is_regular_file(Path("a.rtf")));
-  EXPECT_TRUE(fs::is_regular_file(Path("p/fig_1_1.bmp")));
+  EXPECT_TRUE(fs::is_regular_file(Path("p/fig_1_1.png")));
+  EXPECT_TRUE(fs::is_regular_file(Path("a.pdf")));
 }
 
 // A program without its module writes what needs no pictures and names the module it could
