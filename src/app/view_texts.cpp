@@ -81,6 +81,8 @@ std::string ParamToolTip(int i) {
     tip += "\nZadano: " + ChoiceText(i, int(d.defaultValue));
   } else {
     tip += "\nJedinica: " + MarkupToPlain(d.unit) + "\nZadano: " + EditorNumber(d.defaultValue);
+    // The values the program accepts, as --params lists them.
+    if (const std::string range = RangeText(i); !range.empty()) tip += "\nDopušteno: " + range;
   }
   return tip;
 }

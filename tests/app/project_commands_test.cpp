@@ -380,9 +380,11 @@ void TProjectCommandsTest::NumbersReadInTheProgramsFormatAndRowsExplainThemselve
   QTRY_COMPARE(Param(pnB3), 2.5);
   QCOMPARE(Editor(*form)->NumberField(pnB3)->text(), QString("2,5"));
 
-  // Every row names its key, unit and default.
-  QCOMPARE(Editor(*form)->NumberField(pnB3)->toolTip(),
-           QString("Duljina stražnje pete b3\nKljuč: b3\nJedinica: m\nZadano: 2,2"));
+  // Every row names its key, unit, default and the values accepted.
+  QCOMPARE(
+      Editor(*form)->NumberField(pnB3)->toolTip(),
+      QString(
+          "Duljina stražnje pete b3\nKljuč: b3\nJedinica: m\nZadano: 2,2\nDopušteno: (0, 100]"));
   QCOMPARE(Editor(*form)->NameLabel(pnB3)->toolTip(), Editor(*form)->NumberField(pnB3)->toolTip());
   const QString drain = Editor(*form)->ChoiceList(pnDrn)->toolTip();
   QVERIFY2(drain.contains("Ključ: drn\nIzbor:\n  0 = "), qPrintable(drain));
