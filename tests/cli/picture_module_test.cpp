@@ -35,11 +35,15 @@ protected:
     EXPECT_TRUE(r.status == 0 || r.status == 1) << args << "\n" << r.err;
     std::set<std::string> names;
     const std::regex init(R"(calling init: (\S+))");
+    // A sanitizer build carries its runtimes (libasan, libubsan, ...) in every process.
+    const std::regex sanitizer(R"(lib[a-z]*san\.so.*)");
     for (const auto &entry : fs::directory_iterator(scratch_.Dir())) {
       if (entry.path().filename().string().rfind("ld.", 0) != 0) continue;
       const std::string log = Slurp(entry.path());
-      for (std::sregex_iterator it(log.begin(), log.end(), init), end; it != end; ++it)
-        names.insert(fs::path((*it)[1].str()).filename().string());
+      for (std::sregex_iterator it(log.begin(), log.end(), init), end; it != end; ++it) {
+        const std::string name = fs::path((*it)[1].str()).filename().string();
+        if (!std::regex_match(name, sanitizer)) names.insert(name);
+      }
       fs::remove(entry.path());
     }
     return names;
@@ -50,8 +54,8 @@ protected:
 
 } // namespace
 
-// Every output without pictures runs on the C and C++ runtime alone; the Word report and the
-// report page open the module, and with it Qt and the font libraries.
+// Every output without pictures runs on the C and C++ runtime alone; the Word and PDF reports
+// and the report page open the module, and with it Qt and the font libraries.
 TEST_F(PictureModule, QtIsLoadedOnlyForTheOutputsWithPictures) {
   const std::set<std::string> runtime = {"ld-linux-x86-64.so.2", "libc.so.6", "libgcc_s.so.1",
                                          "libm.so.6", "libstdc++.so.6"};
