@@ -36,7 +36,11 @@ cmake --build build-windows -j 2 --target talvoren-cli talvoren_tests >&2
 
 export WINEPREFIX=${WINEPREFIX:-$PWD/build-windows/wine}
 export WINEDEBUG=-all
-wineboot --init >/dev/null 2>&1 </dev/null || true
+# Wine maps file names through the locale: without a UTF-8 one, "č" has no Unix name.
+export LC_ALL=C.UTF-8
+# No .NET or browser engine in the prefix, and no offer to download them.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+timeout 300 wineboot --init >/dev/null 2>&1 </dev/null || true
 # One Wine server for all the runs below, gone when the script ends.
 wineserver --persistent=60 2>/dev/null || true
 trap 'wineserver --kill 2>/dev/null || true' EXIT
@@ -53,7 +57,9 @@ windows_cli=$PWD/build-windows/talvoren-cli.exe
 linux_only='RtfWriter.WordProcessorReadsTheDefaultWallFile:HtmlWriter.BrowserParsesTheDefaultWallPage'
 linux_only+=':IncludeDirection.*:PzidFile.FailedSaveKeepsThePreviousFile'
 linux_only+=':PzidFile.HugeFilesReadInLinearTime'
-wine build-windows/talvoren_tests.exe --gtest_brief=1 --gtest_filter="-$linux_only" </dev/null \
+# A run that hangs is stopped and fails here rather than holding the whole CI run.
+echo "windows.sh: core tests under Wine ($(( $(date +%s) - start )) s)" >&2
+timeout 900 wine build-windows/talvoren_tests.exe --gtest_brief=1 --gtest_filter="-$linux_only" </dev/null \
   >"$work/tests.txt" 2>&1 || {
   cat "$work/tests.txt"
   echo "windows.sh: core tests failed under Wine" >&2
@@ -89,13 +95,14 @@ PY
 
 # Each wall once by each build, every output of a run without pictures.
 export SOURCE_DATE_EPOCH=1767225600
+echo "windows.sh: $(( $(wc -l <"$work/walls.txt") )) walls by both builds ($(( $(date +%s) - start )) s)" >&2
 count=0
 while IFS= read -r wall; do
   count=$((count + 1))
   for side in linux windows; do
     dir="$work/$side/$count"
     mkdir -p "$dir"
-    if [ $side = linux ]; then run=("$linux_cli"); else run=(wine "$windows_cli"); fi
+    if [ $side = linux ]; then run=("$linux_cli"); else run=(timeout 120 wine "$windows_cli"); fi
     # shellcheck disable=SC2086
     (cd "$dir" && "${run[@]}" $wall --json w.json --dxf w.dxf --ifc w.ifc --save w.pzid --text \
       >w.txt 2>w.err </dev/null; echo $? >w.status) || true
@@ -151,11 +158,20 @@ for n in range(1, count + 1):
         return True
     checks = {"w.json": same_json, "w.ifc": lambda: same_rounded("w.ifc"),
               "w.dxf": lambda: same_rounded("w.dxf")}
-    if all(f in checks and checks[f]() for f in differ):
+    missing = [f for f in differ
+               if not all(os.path.exists(os.path.join(work, side, str(n), f))
+                          for side in ("linux", "windows"))]
+    if not missing and all(f in checks and checks[f]() for f in differ):
         last_bits += 1
         continue
     print("wall %d differs in %s: talvoren-cli %s" % (n, " ".join(differ), walls[n - 1]),
           file=sys.stderr)
+    for side in ("linux", "windows"):
+        for f in ("w.status", "w.err"):
+            p = os.path.join(work, side, str(n), f)
+            if os.path.exists(p) and os.path.getsize(p):
+                print("  %s %s: %s" % (side, f, open(p, errors="replace").read().strip()[:400]),
+                      file=sys.stderr)
 print(identical, last_bits)
 PY
 read -r identical last_bits <"$work/compare.txt"
@@ -163,11 +179,11 @@ read -r identical last_bits <"$work/compare.txt"
 # A parameter file named with č, š and ž, written by each build and read by the other.
 names_ok=1
 name="zid čšž ČŠŽ.pzid"
-(cd "$work" && wine "$windows_cli" --set h=5.5 --set qQ=12.5 --save "w-$name" >/dev/null 2>&1 </dev/null) || true
+(cd "$work" && timeout 120 wine "$windows_cli" --set h=5.5 --set qQ=12.5 --save "w-$name" >/dev/null 2>&1 </dev/null) || true
 (cd "$work" && "$linux_cli" --set h=5.5 --set qQ=12.5 --save "l-$name" >/dev/null 2>&1 </dev/null) || true
 cmp -s "$work/w-$name" "$work/l-$name" || names_ok=0
 (cd "$work" && "$linux_cli" "w-$name" --json l.json >/dev/null 2>&1 </dev/null) || true
-(cd "$work" && wine "$windows_cli" "l-$name" --json w.json >/dev/null 2>&1 </dev/null) || true
+(cd "$work" && timeout 120 wine "$windows_cli" "l-$name" --json w.json >/dev/null 2>&1 </dev/null) || true
 for json in l.json w.json; do
   grep -q '"h":5.5,' "$work/$json" 2>/dev/null && grep -q '"qQ":12.5,' "$work/$json" || names_ok=0
 done
@@ -182,7 +198,7 @@ usage_ok=1
 for option in "--html dir" "--rtf r.rtf" "--pdf r.pdf"; do
   # shellcheck disable=SC2086
   status=0
-  (cd "$work" && wine "$windows_cli" $option >out.txt 2>err.txt </dev/null) || status=$?
+  (cd "$work" && timeout 120 wine "$windows_cli" $option >out.txt 2>err.txt </dev/null) || status=$?
   message=$(tr -d '\r' <"$work/err.txt")
   if [ $status -ne 64 ] || [ "$(printf '%s\n' "$message" | wc -l)" -ne 2 ] ||
     [[ $message != "talvoren-cli: ${option%% *} draws pictures and needs the Qt build of talvoren-cli"* ]]; then

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include <latch>
+#include <atomic>
 #include <string>
 #include <thread>
 #include <utility>
@@ -42,14 +42,21 @@ std::vector<std::string> Recompute(const TParamValues &params) {
 std::pair<std::vector<std::vector<std::string>>, std::vector<std::vector<std::string>>>
 SideBySide(const TParamValues &a, const TParamValues &b) {
   std::vector<std::vector<std::string>> gotA(Rounds), gotB(Rounds);
-  std::latch start(2);
+  // A start gate of our own: std::latch of MinGW's GCC 12 (no futex on Windows) can lose its
+  // wake-up and leave both threads waiting.
+  std::atomic<int> arrived{0};
+  const auto start = [&arrived] {
+    arrived.fetch_add(1);
+    while (arrived.load() < 2)
+      std::this_thread::yield();
+  };
   std::thread ta([&] {
-    start.arrive_and_wait();
+    start();
     for (auto &got : gotA)
       got = Recompute(a);
   });
   std::thread tb([&] {
-    start.arrive_and_wait();
+    start();
     for (auto &got : gotB)
       got = Recompute(b);
   });
