@@ -109,26 +109,12 @@ while IFS= read -r wall; do
   done
 done <"$work/walls.txt"
 
-# Byte for byte, each file of each wall. Where a JSON answer differs, it is also read as
-# numbers: the same structure and texts with every number within 1e-12 (relative) is a
-# difference in the last bits of the C library's mathematical functions (hypot, cbrt, pow, sin,
-# ...). Rarely such a bit moves a coordinate of the model or the drawing across the rounding of
-# its last decimal: the same text with numbers one unit of that decimal apart counts alike.
+# Byte for byte, each file of each wall.
 python3 - "$work" "$count" "$work/walls.txt" >"$work/compare.txt" <<'PY'
-import json, math, os, re, sys
+import os, sys
 work, count = sys.argv[1], int(sys.argv[2])
 walls = open(sys.argv[3]).read().split("\n")
-def close(a, b):
-    if type(a) != type(b):
-        return False
-    if isinstance(a, dict):
-        return a.keys() == b.keys() and all(close(a[k], b[k]) for k in a)
-    if isinstance(a, list):
-        return len(a) == len(b) and all(close(x, y) for x, y in zip(a, b))
-    if isinstance(a, float):
-        return math.isclose(a, b, rel_tol=1e-12, abs_tol=1e-12)
-    return a == b
-identical = last_bits = 0
+identical = 0
 for n in range(1, count + 1):
     differ = []
     for f in ("w.json", "w.txt", "w.dxf", "w.ifc", "w.pzid", "w.status"):
@@ -139,31 +125,6 @@ for n in range(1, count + 1):
     if not differ:
         identical += 1
         continue
-    def read(f):
-        return [open(os.path.join(work, side, str(n), f), "rb").read()
-                for side in ("linux", "windows")]
-    def same_json():
-        a, b = (json.loads(t) for t in read("w.json"))
-        return close(a, b)
-    def same_rounded(f):
-        # The same text, every number alike but for one unit of its last decimal.
-        number = re.compile(rb"-?\d+\.\d+")
-        a, b = read(f)
-        if number.sub(b"#", a) != number.sub(b"#", b):
-            return False
-        for x, y in zip(number.findall(a), number.findall(b)):
-            decimals = len(x) - x.index(b".") - 1
-            if abs(float(x) - float(y)) > 1.5 * 10.0 ** -decimals:
-                return False
-        return True
-    checks = {"w.json": same_json, "w.ifc": lambda: same_rounded("w.ifc"),
-              "w.dxf": lambda: same_rounded("w.dxf")}
-    missing = [f for f in differ
-               if not all(os.path.exists(os.path.join(work, side, str(n), f))
-                          for side in ("linux", "windows"))]
-    if not missing and all(f in checks and checks[f]() for f in differ):
-        last_bits += 1
-        continue
     print("wall %d differs in %s: talvoren-cli %s" % (n, " ".join(differ), walls[n - 1]),
           file=sys.stderr)
     for side in ("linux", "windows"):
@@ -172,9 +133,9 @@ for n in range(1, count + 1):
             if os.path.exists(p) and os.path.getsize(p):
                 print("  %s %s: %s" % (side, f, open(p, errors="replace").read().strip()[:400]),
                       file=sys.stderr)
-print(identical, last_bits)
+print(identical)
 PY
-read -r identical last_bits <"$work/compare.txt"
+read -r identical <"$work/compare.txt"
 
 # A parameter file named with č, š and ž, written by each build and read by the other.
 names_ok=1
@@ -210,6 +171,5 @@ done
 echo "windows.sh: $(( $(date +%s) - start )) s" >&2
 echo "core tests under Wine: ${ran_line#\[==========\] }"
 echo "core tests under Wine: ${tests_line#\[  PASSED  \] } passed"
-echo "equal but for the last bits of library mathematics (JSON, a last decimal): $last_bits walls"
 echo "$identical walls identical"
-[ $((identical + last_bits)) -eq "$count" ] && [ $names_ok = 1 ] && [ $usage_ok = 1 ]
+[ "$identical" -eq "$count" ] && [ $names_ok = 1 ] && [ $usage_ok = 1 ]

@@ -6,6 +6,7 @@
 #include "calc/section_design.h"
 #include "doc/format.h"
 #include "input/fault.h"
+#include "numeric/elementary_functions.h"
 
 #include <algorithm>
 #include <climits>
@@ -37,7 +38,7 @@ void AddBar(TResults &res, int mark, int dia, const TPtArray &shape, const std::
             const std::string &desc, int color, double spacing) {
   double len = 0;
   for (size_t i = 1; i < shape.size(); ++i)
-    len += std::hypot(shape[i].x - shape[i - 1].x, shape[i].y - shape[i - 1].y);
+    len += Hypot(shape[i].x - shape[i - 1].x, shape[i].y - shape[i - 1].y);
   TBar bar;
   bar.mark = mark;
   bar.dia = dia;
@@ -51,7 +52,7 @@ void AddBar(TResults &res, int mark, int dia, const TPtArray &shape, const std::
 }
 
 void AddDistRow(TResults &res, double x0, double y0, double x1, double y1, double s) {
-  const double L = std::hypot(x1 - x0, y1 - y0);
+  const double L = Hypot(x1 - x0, y1 - y0);
   if (L < 1e-6) return;
   // A validated wall needs a few thousand bars a row at most; more means a degenerate section
   // (a stem far thinner than its batter), which is refused before the points are stored.

@@ -8,6 +8,7 @@
 #include "calc/stability.h"
 #include "doc/format.h"
 #include "doc/utilisation.h"
+#include "numeric/elementary_functions.h"
 
 #include <cmath>
 #include <numbers>
@@ -44,9 +45,9 @@ TBearing BearingCapacity(bool undrained, double gamma, double q, double cu, doub
     return b;
   }
   // (D.2) for a strip (L' infinite, m = 2), without shape, depth and base-inclination factors.
-  const double tp = std::tan(phi * DegToRad);
-  const double t45 = std::tan(pi / 4 + phi * DegToRad / 2);
-  b.Nq = std::exp(pi * tp) * t45 * t45;
+  const double tp = Tan(phi * DegToRad);
+  const double t45 = Tan(pi / 4 + phi * DegToRad / 2);
+  b.Nq = Exp(pi * tp) * t45 * t45;
   b.Nc = (b.Nq - 1) / tp;
   b.Ngamma = 2 * (b.Nq - 1) * tp;
   const double I = b.Bp * c / tp + V;

@@ -3,6 +3,7 @@
 #include "calc/earth_pressure.h"
 
 #include "doc/format.h"
+#include "numeric/elementary_functions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,13 +20,12 @@ double Sqr(double x) {
 double ActiveCoeff(double theta, double psi, double beta, double delta, double phi) {
   const double ps = psi * DegToRad, be = beta * DegToRad, de = delta * DegToRad,
                ph = phi * DegToRad;
-  const double num = Sqr(std::sin(ps + ph - theta));
-  const double den = std::cos(theta) * Sqr(std::sin(ps)) * std::sin(ps - theta - de);
+  const double num = Sqr(Sin(ps + ph - theta));
+  const double den = Cos(theta) * Sqr(Sin(ps)) * Sin(ps - theta - de);
   // HRN EN 1998-5, (E.2): slope flatter than phi - theta.
   if (ph - theta >= be) {
-    const double w = std::max(std::sin(ph + de) * std::sin(ph - be - theta) /
-                                  (std::sin(ps - theta - de) * std::sin(ps + be)),
-                              0.0);
+    const double w =
+        std::max(Sin(ph + de) * Sin(ph - be - theta) / (Sin(ps - theta - de) * Sin(ps + be)), 0.0);
     return num / (den * Sqr(1 + std::sqrt(w)));
   }
   // (E.3): steeper slope, no square-root term.
@@ -33,15 +33,13 @@ double ActiveCoeff(double theta, double psi, double beta, double delta, double p
 }
 
 double AtRestCoeff(double OCR, double beta, double phi) {
-  return (1 - std::sin(phi * DegToRad)) * std::sqrt(OCR) * (1 + std::sin(beta * DegToRad));
+  return (1 - Sin(phi * DegToRad)) * std::sqrt(OCR) * (1 + Sin(beta * DegToRad));
 }
 
 double PassiveCoeff(double theta, double psi, double beta, double phi) {
   const double ps = psi * DegToRad, be = beta * DegToRad, ph = phi * DegToRad;
-  const double root = std::sqrt(std::sin(ph) * std::sin(ph + be - theta) /
-                                (std::sin(ps + be) * std::sin(ps + theta)));
-  return Sqr(std::sin(ps + ph - theta)) /
-         (std::cos(theta) * Sqr(std::sin(ps)) * std::sin(ps + theta) * Sqr(1 - root));
+  const double root = std::sqrt(Sin(ph) * Sin(ph + be - theta) / (Sin(ps + be) * Sin(ps + theta)));
+  return Sqr(Sin(ps + ph - theta)) / (Cos(theta) * Sqr(Sin(ps)) * Sin(ps + theta) * Sqr(1 - root));
 }
 
 TPressureResultant ActiveResultant(double H, double c, double q, double gamma, double K) {
@@ -125,7 +123,7 @@ TWallActions ComputeWallActions(const TWallInput &in, const TGeo &geo, const TSo
   a.yG = y0 + g.z;
   a.EQ = gq.E - g.E;
   a.yQ = a.EQ <= 1e-9 ? y0 + a.Hpl / 2 : y0 + (gq.E * gq.z - g.E * g.z) / a.EQ;
-  const double cd = std::cos(a.delta * DegToRad), sd = std::sin(a.delta * DegToRad);
+  const double cd = Cos(a.delta * DegToRad), sd = Sin(a.delta * DegToRad);
   a.EhG = a.EG * cd;
   a.EvG = a.EG * sd;
   a.EhQ = a.EQ * cd;
@@ -161,7 +159,7 @@ void StoreEarthPressure(const TWallInput &in, const TWallActions &act, TResults 
   res.nDiag = 60;
   res.pG.assign(res.nDiag + 1, 0.0);
   res.pGQ.assign(res.nDiag + 1, 0.0);
-  const double cd = std::cos(act.delta * DegToRad);
+  const double cd = Cos(act.delta * DegToRad);
   const double cTerm = act.cAct * 2 * std::sqrt(act.K);
   for (int i = 0; i <= res.nDiag; ++i) {
     const double z = i * act.Hpl / res.nDiag;

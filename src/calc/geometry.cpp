@@ -2,6 +2,8 @@
 // centroid is taken from.
 #include "calc/geometry.h"
 
+#include "numeric/elementary_functions.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -39,7 +41,7 @@ TGeo BuildGeo(const TWallInput &in) {
   g.xFT = in.b1;
   g.xBT = in.b1 + in.tTop;
   // (β·π)/180 in this order: β·DegToRad differs from it in the last bit for some β.
-  g.tanBeta = std::tan(in.beta * std::numbers::pi / 180);
+  g.tanBeta = Tan(in.beta * std::numbers::pi / 180);
   // Ground level at the heel end: the ground line starts at the top of the back face.
   g.Hv = g.H + (g.B - g.xBT) * g.tanBeta;
   g.xTop = in.b1 + in.tTop / 2;

@@ -13,6 +13,7 @@
 #include "doc/document.h"
 #include "doc/format.h"
 #include "input/wall_input.h"
+#include "numeric/elementary_functions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +47,7 @@ TSectionForces WallPressureForces(const TWallPressure &p, double q, double z) {
   TSectionForces f;
   if (z <= 0) return f;
   // HRN EN 1997-1, (C.1): σ_h = [K(γζ + q) − 2c√K]·cos δ_w, no tension.
-  const double dz = z / Strips, sqrtK = std::sqrt(p.K), cosD = std::cos(p.deltaW * DegToRad);
+  const double dz = z / Strips, sqrtK = std::sqrt(p.K), cosD = Cos(p.deltaW * DegToRad);
   for (int i = 0; i < Strips; ++i) {
     const double zeta = (i + 0.5) * dz;
     const double sigma = std::max(p.K * (q + p.gamma * zeta) - 2 * p.c * sqrtK, 0.0) * cosD;

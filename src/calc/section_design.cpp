@@ -8,6 +8,7 @@
 #include "doc/format.h"
 #include "doc/utilisation.h"
 #include "input/wall_input.h"
+#include "numeric/elementary_functions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,8 +51,8 @@ TShearResult ShearResistance(const TMaterial &mat, double gammaC, double d, doub
   // HRN EN 1992-1-1, (6.2a) and (6.3N), no axial force.
   r.k = std::min(1 + std::sqrt(200 / dMm), 2.0);
   r.rhoL = std::min(AsProv / (1000 * dMm), 0.02);
-  r.vRdc = r.CRdc * r.k * std::cbrt(100 * r.rhoL * mat.fck);
-  r.vMin = 0.035 * std::pow(r.k, 1.5) * std::sqrt(mat.fck);
+  r.vRdc = r.CRdc * r.k * Cbrt(100 * r.rhoL * mat.fck);
+  r.vMin = 0.035 * Pow(r.k, 1.5) * std::sqrt(mat.fck);
   r.VRdc = std::max(r.vMin, r.vRdc) * dMm;
   return r;
 }

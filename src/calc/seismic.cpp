@@ -12,6 +12,7 @@
 #include "doc/format.h"
 #include "doc/utilisation.h"
 #include "input/parameters.h"
+#include "numeric/elementary_functions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,7 +51,7 @@ TSeismicCase EvaluateCase(const TWallInput &in, const TGeo &geo, const TSeismic 
   c.kv = kv;
   c.vf = down ? 1 + kv : 1 - kv;
   // HRN EN 1998-5, (E.6), (E.7): tan theta = k_h/(1 +- k_v); atan2 stays defined at vf = 0.
-  c.theta = std::atan2(kh, c.vf);
+  c.theta = Atan2(kh, c.vf);
   // With vf <= 0 the soil is weightless or lifted and no active wedge exists.
   c.KAE = c.vf > 0 ? ActiveCoeff(c.theta, 90, in.beta, s.delta, s.phiB) : 0.0;
 
@@ -60,8 +61,8 @@ TSeismicCase EvaluateCase(const TWallInput &in, const TGeo &geo, const TSeismic 
   c.dE = c.EAE - s.Est;
   const double MAE = H * c.dE / 2 + s.Mst;
   c.zAE = std::abs(c.EAE) > 1e-12 ? MAE / c.EAE : H / 3;
-  c.EAEh = c.EAE * std::cos(s.delta * DegToRad);
-  c.EAEv = c.EAE * std::sin(s.delta * DegToRad);
+  c.EAEh = c.EAE * Cos(s.delta * DegToRad);
+  c.EAEv = c.EAE * Sin(s.delta * DegToRad);
 
   // Resultant on the footing base: inertia on the wall and the soil bodies, none on the
   // surface load and the forces at the stem top.
@@ -81,13 +82,13 @@ TSeismicCase EvaluateCase(const TWallInput &in, const TGeo &geo, const TSeismic 
 
   PassiveCase(in, s, c);
 
-  const double tanPhiF = std::tan(s.phiF * DegToRad);
+  const double tanPhiF = Tan(s.phiF * DegToRad);
   if (geo.hasKey) {
     // Sliding plane through the key bottom: thrust down to H_s, block weight with its inertia.
     const double Hs = s.Hs;
     const double Es = 0.5 * in.gB * c.vf * c.KAE * Hs * Hs + c.vf * c.KAE * s.q * Hs;
-    c.HdS = (Wbody + s.Wblock) * kh + Es * std::cos(s.delta * DegToRad) + s.Htop;
-    const double Vs = (s.Wblock + s.W) * c.vf + Es * std::sin(s.delta * DegToRad);
+    c.HdS = (Wbody + s.Wblock) * kh + Es * Cos(s.delta * DegToRad) + s.Htop;
+    const double Vs = (s.Wblock + s.W) * c.vf + Es * Sin(s.delta * DegToRad);
     c.Rd = in.drn ? B * s.cu : tanPhiF * Vs;
   } else {
     c.HdS = c.Hd;
@@ -121,9 +122,9 @@ TSeismicCase EvaluateCase(const TWallInput &in, const TGeo &geo, const TSeismic 
 TSeismicStem StemForces(const TWallInput &in, double q, double Htop, double kh, double kv,
                         double z) {
   const double deltaW = std::min(in.dWr, 2.0 / 3.0) * in.phiB;
-  const double cosW = std::cos(deltaW * DegToRad);
+  const double cosW = Cos(deltaW * DegToRad);
   const double KaW = ActiveCoeff(0, 90, in.beta, deltaW, in.phiB);
-  const double thetaW = std::atan(kh / (1 + kv));
+  const double thetaW = Atan(kh / (1 + kv));
   const double KAEw = ActiveCoeff(thetaW, 90, in.beta, deltaW, in.phiB);
   const double Mst = cosW * (z * z * z * in.gB * KaW / 6 + z * z * KaW * q / 2);
   const double Esth = cosW * (z * z * in.gB * KaW / 2 + z * KaW * q);

@@ -8,6 +8,7 @@
 #include "calc/stability.h"
 #include "doc/format.h"
 #include "doc/utilisation.h"
+#include "numeric/elementary_functions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,7 @@ TSliding SlidingWithKey(const TWallInput &in, const TGeo &geo, TComputationCache
   }
   s.VdEff = in.A2Gf * s.Wblock + s.Vd;
   // Soil-on-soil sliding: HRN EN 1997-1, (6.4a) undrained, (6.3a) drained.
-  s.Rd = in.drn ? geo.B * soil.cuF / in.R3 : s.VdEff * std::tan(soil.phiF * DegToRad) / in.R3;
+  s.Rd = in.drn ? geo.B * soil.cuF / in.R3 : s.VdEff * Tan(soil.phiF * DegToRad) / in.R3;
   s.Rpd = in.etaP * s.Ep / in.R3;
   s.eta = s.Rd + s.Rpd > 0 ? s.Hd / (s.Rd + s.Rpd) : NotEstablished;
   s.Ed = s.Hd;
@@ -72,7 +73,7 @@ TSliding SlidingOnBase(const TWallInput &in, const TGeo &geo, TComputationCache 
   } else {
     // (6.3a) with delta_d = k phi'_d, k = 1 for concrete cast in place (6.5.3(10)).
     const double deltaD = 1.0 * soil.phiF;
-    s.Rd = std::tan(deltaD * DegToRad) * s.Vd / in.R3;
+    s.Rd = Tan(deltaD * DegToRad) * s.Vd / in.R3;
   }
   s.Rpd = in.usePas && act.EpMob > 0 ? act.EpMob / in.R3 : 0;
   s.eta = s.Rd + s.Rpd > 0 ? s.Ed / (s.Rd + s.Rpd) : NotEstablished;

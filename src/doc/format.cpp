@@ -2,6 +2,7 @@
 #include "doc/format.h"
 
 #include "doc/utilisation.h"
+#include "numeric/elementary_functions.h"
 
 #include <charconv>
 #include <cmath>
@@ -98,5 +99,5 @@ std::string StatusText(double eta) {
 
 double DesignAngle(double gamma, double phiDeg) {
   // HRN EN 1997-1, (2.2): tan(phi_d) = tan(phi_k) / gamma_phi.
-  return std::atan(std::tan(phiDeg * DegToRad) / gamma) / DegToRad;
+  return Atan(Tan(phiDeg * DegToRad) / gamma) / DegToRad;
 }

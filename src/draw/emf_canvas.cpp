@@ -2,6 +2,8 @@
 // polygons, polylines, ellipses, fonts with escapement, ExtTextOutW, end of file.
 #include "draw/emf_canvas.h"
 
+#include "numeric/elementary_functions.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -227,7 +229,7 @@ void EmfCanvas::Dashes(const std::vector<TPoint> &path, bool closed) {
   for (size_t i = 1; i < pts.size(); ++i) {
     const double x0 = pts[i - 1].x, y0 = pts[i - 1].y;
     const double dx = pts[i].x - x0, dy = pts[i].y - y0;
-    const double len = std::hypot(dx, dy);
+    const double len = Hypot(dx, dy);
     double at = 0;
     while (len > 0 && at < len) {
       const double step = std::min(left, len - at);
@@ -443,7 +445,7 @@ void EmfCanvas::TextOut(int32_t x, int32_t y, std::u16string_view text) {
   }
   const double h = std::abs(font.height);
   const double a = font.escapement / 10.0 * std::numbers::pi / 180;
-  const double c = std::cos(a), s = std::sin(a);
+  const double c = Cos(a), s = Sin(a);
   TRect box{x, y, x, y};
   for (const auto &[along, up] :
        {std::pair{0.0, h}, {double(before), h}, {0.0, -0.35 * h}, {double(before), -0.35 * h}}) {

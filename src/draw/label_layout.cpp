@@ -1,6 +1,8 @@
 // Separating-axis tests of oriented boxes and segments, with a gap that touching must keep.
 #include "draw/label_layout.h"
 
+#include "numeric/elementary_functions.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -40,7 +42,7 @@ bool Separated(const TPt *a, size_t na, const TPt *b, size_t nb, const std::vect
 void AddEdgeNormals(const TQuad &q, std::vector<TPt> &axes) {
   for (int i = 0; i < 2; ++i) {
     const TPt d = Sub(q.c[static_cast<size_t>(i + 1)], q.c[static_cast<size_t>(i)]);
-    const double len = std::hypot(d.x, d.y);
+    const double len = Hypot(d.x, d.y);
     if (len > 1e-12) axes.push_back({-d.y / len, d.x / len});
   }
 }
@@ -70,7 +72,7 @@ TPt NearestOnSegment(TPt a, TPt b, TPt p) {
 
 TQuad TextQuad(const TTextExtent &e, double x, double y, int align, double angle) {
   const double rad = angle * std::numbers::pi / 180;
-  const double c = std::cos(rad), s = std::sin(rad);
+  const double c = Cos(rad), s = Sin(rad);
   // Along the text (c, -s) in device coordinates; its up direction (-s, -c).
   const double shift = align == 1 ? e.width / 2 : align == 2 ? e.width : 0;
   const TPt start{x - c * shift, y + s * shift};
@@ -91,13 +93,13 @@ TQuad Inflate(const TQuad &q, double by) {
   // Each corner moves outwards along both edges that meet at it.
   for (size_t i = 0; i < 4; ++i) {
     const TPt toNext = Sub(q.c[(i + 1) % 4], q.c[i]), toPrev = Sub(q.c[(i + 3) % 4], q.c[i]);
-    const double ln = std::hypot(toNext.x, toNext.y), lp = std::hypot(toPrev.x, toPrev.y);
+    const double ln = Hypot(toNext.x, toNext.y), lp = Hypot(toPrev.x, toPrev.y);
     TPt out{0, 0};
     if (ln > 1e-12) out = {out.x - toNext.x / ln * by, out.y - toNext.y / ln * by};
     if (lp > 1e-12) out = {out.x - toPrev.x / lp * by, out.y - toPrev.y / lp * by};
     if (ln <= 1e-12 && lp <= 1e-12) {
       const TPt d = Sub(q.c[i], m);
-      const double l = std::hypot(d.x, d.y);
+      const double l = Hypot(d.x, d.y);
       if (l > 1e-12) out = {d.x / l * by, d.y / l * by};
     }
     r.c[i] = {q.c[i].x + out.x, q.c[i].y + out.y};
@@ -117,7 +119,7 @@ bool SegmentClashes(const TQuad &q, TPt a, TPt b, double gap) {
   std::vector<TPt> axes;
   AddEdgeNormals(q, axes);
   const TPt d = Sub(b, a);
-  const double len = std::hypot(d.x, d.y);
+  const double len = Hypot(d.x, d.y);
   if (len > 1e-12) axes.push_back({-d.y / len, d.x / len});
   if (axes.empty()) axes = {{1, 0}, {0, 1}};
   const TPt seg[2] = {a, b};
@@ -130,7 +132,7 @@ TPt NearestOnQuad(const TQuad &q, TPt p) {
   double bestD = 1e300;
   for (size_t i = 0; i < 4; ++i) {
     const TPt n = NearestOnSegment(q.c[i], q.c[(i + 1) % 4], p);
-    const double d = std::hypot(n.x - p.x, n.y - p.y);
+    const double d = Hypot(n.x - p.x, n.y - p.y);
     if (d < bestD) {
       bestD = d;
       best = n;
@@ -145,11 +147,11 @@ TPt QuadCentre(const TQuad &q) {
 
 bool CircleClashes(const TQuad &q, TPt centre, double r, bool filled, double gap) {
   const TPt n = NearestOnQuad(q, centre);
-  const double nearest = std::hypot(n.x - centre.x, n.y - centre.y);
+  const double nearest = Hypot(n.x - centre.x, n.y - centre.y);
   if (nearest >= r + gap) return false; // well outside
   if (filled) return true;
   double farthest = 0;
   for (const TPt &c : q.c)
-    farthest = std::max(farthest, std::hypot(c.x - centre.x, c.y - centre.y));
+    farthest = std::max(farthest, Hypot(c.x - centre.x, c.y - centre.y));
   return farthest > r - gap; // not well inside the ring
 }

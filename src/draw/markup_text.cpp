@@ -3,6 +3,7 @@
 
 #include "doc/codepage.h"
 #include "doc/markup.h"
+#include "numeric/elementary_functions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,7 +67,7 @@ TMarkupExtent DrawMarkup(Canvas &dc, std::string_view face, std::string_view tex
 
   // Device y grows downwards: the text advances along (c, -s), its "up" is (-s, -c).
   const double a = angle * std::numbers::pi / 180;
-  const double c = std::cos(a), s = std::sin(a);
+  const double c = Cos(a), s = Sin(a);
   double sx = x, sy = y;
   if (align == haCenter) {
     sx = x - c * W / 2;

@@ -7,6 +7,7 @@
 #include "draw/pressure_figures.h"
 #include "draw/reinforcement_figure.h"
 #include "input/fault.h"
+#include "numeric/elementary_functions.h"
 
 #include <algorithm>
 #include <array>
@@ -181,7 +182,7 @@ void TPainter::PlaceHeld(const THeld &h, TObstacles &o) {
   const TSpot &first = h.spots.front();
   const TPt target = DevPt(h.style.hasTarget ? h.style.target : MakePt(first.x, first.y));
   const double rad = first.angle * std::numbers::pi / 180;
-  const TPt along{std::cos(rad), -std::sin(rad)}, up{-std::sin(rad), -std::cos(rad)};
+  const TPt along{Cos(rad), -Sin(rad)}, up{-Sin(rad), -Cos(rad)};
   constexpr std::array<std::array<double, 2>, 16> dirs{{{0, 1},
                                                         {0, -1},
                                                         {1, 0},
@@ -200,8 +201,7 @@ void TPainter::PlaceHeld(const THeld &h, TObstacles &o) {
                                                         {-0.9239, -0.3827}}};
   // Fine steps near the first spot, coarser ones further out, as far as the picture reaches.
   const double fine = std::max(2.0, 0.25 * h.size);
-  const double reach =
-      boxWidth_ > 0 && boxHeight_ > 0 ? std::hypot(boxWidth_, boxHeight_) : 40 * h.size;
+  const double reach = boxWidth_ > 0 && boxHeight_ > 0 ? Hypot(boxWidth_, boxHeight_) : 40 * h.size;
   for (double r = fine; r <= reach; r += r < 4 * h.size    ? fine
                                          : r < 14 * h.size ? 2 * fine
                                                            : 4 * fine)
@@ -242,13 +242,13 @@ void TPainter::DrawHeld(const THeld &h, const TTextExtent &e, const TSpot &spot,
     const TPt target = DevPt(h.style.hasTarget ? h.style.target : MakePt(spot.x, spot.y));
     TPt from;
     if (callout) {
-      const double d = std::hypot(target.x - centre.x, target.y - centre.y);
+      const double d = Hypot(target.x - centre.x, target.y - centre.y);
       const double k = d > 1e-9 ? h.style.ringRadius / d : 0;
       from = {centre.x + (target.x - centre.x) * k, centre.y + (target.y - centre.y) * k};
     } else {
       from = NearestOnQuad(Inflate(q, 2), target);
     }
-    if (std::hypot(target.x - from.x, target.y - from.y) > 2) {
+    if (Hypot(target.x - from.x, target.y - from.y) > 2) {
       SetPen(h.color, lsSolid, callout ? 0.8 : 0.7);
       const TPt a = World(from), b = World(target);
       DoLine(a.x, a.y, b.x, b.y);
@@ -304,7 +304,7 @@ void TPainter::RestorePen(const TPenState &s) {
 
 void TPainter::Arrow(double x1, double y1, double x2, double y2, double head) {
   const double dx = x2 - x1, dy = y2 - y1;
-  const double len = std::hypot(dx, dy);
+  const double len = Hypot(dx, dy);
   if (len < 1e-9) return;
   const double ux = dx / len, uy = dy / len;
   const double hl = PxToW(head), hw = PxToW(0.4 * head);
@@ -396,7 +396,7 @@ double ReadingAngle(double a) {
 double PathLen(const TPtArray &points) {
   double len = 0;
   for (size_t i = 1; i < points.size(); ++i)
-    len += std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
+    len += Hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
   return len;
 }
 

@@ -5,6 +5,7 @@
 #include "draw/reinforcement_figure.h"
 
 #include "doc/format.h"
+#include "numeric/elementary_functions.h"
 
 #include <algorithm>
 #include <array>
@@ -176,7 +177,7 @@ TDotCount DistributionDots(TPainter &p, const TResults &r) {
   double nearest = 1e9; // logical pixels between the closest two dots
   for (size_t i = 0; i < pts.size(); ++i)
     for (size_t j = i + 1; j < pts.size(); ++j)
-      nearest = std::min(nearest, perM * std::hypot(pts[i].x - pts[j].x, pts[i].y - pts[j].y));
+      nearest = std::min(nearest, perM * Hypot(pts[i].x - pts[j].x, pts[i].y - pts[j].y));
   constexpr double Largest = 2.4, Smallest = 1.2, Gap = 1.5;
   const double radius = std::clamp((nearest - Gap) / 2, Smallest, Largest);
   // The nearest point of a bar's line to q, and how far it is (metres).
@@ -188,7 +189,7 @@ TDotCount DistributionDots(TPainter &p, const TResults &r) {
       const double t =
           l2 > 0 ? std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / l2, 0.0, 1.0) : 0;
       const TPt n{a.x + t * dx, a.y + t * dy};
-      const double d = std::hypot(q.x - n.x, q.y - n.y);
+      const double d = Hypot(q.x - n.x, q.y - n.y);
       if (d < best) {
         best = d;
         at = n;
@@ -216,7 +217,7 @@ TDotCount DistributionDots(TPainter &p, const TResults &r) {
       clear = clear && nearestOnBars(q, bar, n) >= need(bar) - 1e-12;
     }
     for (const TPt &o : drawn)
-      clear = clear && perM * std::hypot(q.x - o.x, q.y - o.y) >= 2 * radius + Gap;
+      clear = clear && perM * Hypot(q.x - o.x, q.y - o.y) >= 2 * radius + Gap;
     if (!clear) continue;
     p.Circle(true, q.x, q.y, radius);
     drawn.push_back(q);
@@ -238,18 +239,18 @@ void ExplodedBar(TPainter &p, const TBar &bar, TPt offset) {
   for (size_t j = 0; j + 1 < moved.size(); ++j) {
     const double dx = moved[j + 1].x - moved[j].x, dy = moved[j + 1].y - moved[j].y;
     // One reading direction: pieces steeper than 45° read upwards, the others upright.
-    const double a = ReadingAngle(std::atan2(dy, dx) * 180 / std::numbers::pi);
+    const double a = ReadingAngle(Atan2(dy, dx) * 180 / std::numbers::pi);
     const double rad = a * std::numbers::pi / 180;
     const double mx = (moved[j].x + moved[j + 1].x) / 2, my = (moved[j].y + moved[j + 1].y) / 2;
-    const long long cm = static_cast<long long>(std::nearbyint(100 * std::hypot(dx, dy)));
+    const long long cm = static_cast<long long>(std::nearbyint(100 * Hypot(dx, dy)));
     p.FontBold = true;
     // Over the piece as read; where that is taken (the inner side of a narrow U), under it,
     // clear of the bar's line.
     const std::string text = std::to_string(cm);
     const double under = p.TextExtent(text).above + BarWidth(p, bar) / 2 + 2;
     p.PlaceText(text, "",
-                {{mx - std::sin(rad) * px(4), my + std::cos(rad) * px(4), haCenter, a},
-                 {mx + std::sin(rad) * px(under), my - std::cos(rad) * px(under), haCenter, a}});
+                {{mx - Sin(rad) * px(4), my + Cos(rad) * px(4), haCenter, a},
+                 {mx + Sin(rad) * px(under), my - Cos(rad) * px(under), haCenter, a}});
     p.FontBold = false;
   }
   const TBounds b = BoundsOf(moved);

@@ -4,6 +4,7 @@
 #include "draw/emf_canvas.h"
 #include "input/fault.h"
 #include "input/file_io.h"
+#include "numeric/elementary_functions.h"
 #include "qtcanvas/qt_canvas.h"
 #include "report/rtf_writer.h"
 
@@ -167,7 +168,7 @@ public:
       // The run's box from its baseline: the font's height up, a quarter of it down.
       const double h = std::abs(it->second.height), w = t_.TextExtent(text);
       const double a = it->second.escapement / 10.0 * std::numbers::pi / 180;
-      const double c = std::cos(a), sn = std::sin(a);
+      const double c = Cos(a), sn = Sin(a);
       for (const double along : {0.0, w})
         for (const double up : {-0.25 * h, h})
           Note(static_cast<int32_t>(std::lround(x + c * along - sn * up)),

@@ -60,7 +60,7 @@ TEST(CoreState, NoMutableVariableInTheCoreLibraries) {
       list += "\n  " + f;
     EXPECT_TRUE(found.empty()) << "mutable state in the core:" << list;
   }
-  EXPECT_EQ(count, 8); // input, doc, calc, report, ifc, draw, design, project
+  EXPECT_EQ(count, 9); // numeric, input, doc, calc, report, ifc, draw, design, project
 }
 
 } // namespace

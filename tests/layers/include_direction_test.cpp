@@ -16,8 +16,8 @@ namespace {
 // Rank of each folder of src: a file may include a folder of equal or lower rank only.
 const std::map<std::string, int> &LayerRank() {
   static const std::map<std::string, int> rank = {
-      {"input", 0},  {"doc", 0},      {"calc", 1},    {"report", 2}, {"draw", 3}, {"ifc", 3},
-      {"design", 3}, {"qtcanvas", 4}, {"project", 5}, {"app", 6},    {"cli", 6}};
+      {"numeric", -1}, {"input", 0},  {"doc", 0},      {"calc", 1},    {"report", 2}, {"draw", 3},
+      {"ifc", 3},      {"design", 3}, {"qtcanvas", 4}, {"project", 5}, {"app", 6},    {"cli", 6}};
   return rank;
 }
 
@@ -70,6 +70,29 @@ std::vector<std::string> QtIncludesInTheCore(const fs::path &src) {
   return found;
 }
 
+// Every call of the C library's transcendental functions in the folders whose numbers reach the
+// outputs (all but the window and the screen canvas; the portable functions themselves aside),
+// as "file:line". Those libraries differ in the last bits from one platform to another.
+std::vector<std::string> LibraryMathInTheCore(const fs::path &src) {
+  const std::regex call(
+      R"(std::(sin|cos|tan|asin|acos|atan2?|sinh|cosh|tanh|exp|exp2|expm1|log|log2|log10|log1p|pow|hypot|cbrt|erf)\s*\()");
+  std::vector<std::string> found;
+  for (const auto &entry : fs::recursive_directory_iterator(src)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string ext = entry.path().extension().string();
+    if (ext != ".h" && ext != ".cpp") continue;
+    const fs::path relative = fs::relative(entry.path(), src);
+    const std::string folder = relative.begin()->string();
+    if (folder == "numeric" || folder == "app" || folder == "qtcanvas") continue;
+    std::ifstream in(entry.path());
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n)
+      if (std::regex_search(line, call))
+        found.push_back(relative.string() + ":" + std::to_string(n));
+  }
+  return found;
+}
+
 } // namespace
 
 TEST(IncludeDirection, TheCoreNamesNoQt) {
@@ -117,4 +140,27 @@ TEST(IncludeDirection, DetectsAnUpwardInclude) {
   ASSERT_EQ(up.size(), 1u);
   EXPECT_EQ(up[0].substr(0, 10), "calc/a.cpp");
   EXPECT_NE(up[0].find(":2:"), std::string::npos);
+}
+
+TEST(IncludeDirection, OutputsUseThePortableElementaryFunctions) {
+  const fs::path src = fs::path(TALVOREN_SOURCE_DIR) / "src";
+  std::string listing;
+  for (const std::string &s : LibraryMathInTheCore(src))
+    listing += s + "\n";
+  EXPECT_EQ(listing, "");
+
+  const fs::path root = fs::temp_directory_path() / "talvoren_layers_math_test";
+  fs::remove_all(root);
+  for (const char *folder : {"calc", "draw", "numeric", "app"})
+    fs::create_directories(root / folder);
+  std::ofstream(root / "calc" / "a.cpp") << "double a = Sin(x) + std::sqrt(y);\n"
+                                         << "double b = std::hypot (x, y);\n";
+  std::ofstream(root / "draw" / "b.cpp") << "// sin(x) in a comment, Atan2(y, x)\n"
+                                         << "double c = std::atan2(y, x);\n";
+  std::ofstream(root / "numeric" / "c.cpp") << "double d = std::sin(x);\n";
+  std::ofstream(root / "app" / "d.cpp") << "double e = std::cos(x);\n";
+  std::vector<std::string> found = LibraryMathInTheCore(root);
+  fs::remove_all(root);
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found, (std::vector<std::string>{"calc/a.cpp:2", "draw/b.cpp:2"}));
 }
