@@ -221,6 +221,7 @@ TEST_F(PrintedReport, WordReportOnPaper) {
 
 // A table longer than a page: its rows (each two lines high here) never split across pages,
 // every page is numbered, and the header row is marked to repeat (\trhdr, which Word honours).
+// A table that fits on a page is kept on one.
 // LibreOffice 7.4 reads no repeated header row from any RTF (a table with one, saved by itself as
 // RTF and read back, has lost it), so its pages are not asked for the repeated header.
 TEST_F(PrintedReport, LongTableKeepsItsRowsWhole) {
@@ -267,6 +268,26 @@ TEST_F(PrintedReport, LongTableKeepsItsRowsWhole) {
     EXPECT_EQ(pageOf("kraj-" + std::to_string(i)), first) << "row " << i << " split";
     EXPECT_EQ(pageOf(" " + F2(i * 1.25) + " kN/m"), first) << i;
   }
+
+  // A table of 30 rows that would start low on a page moves whole to the next one, with its
+  // header: no table of a report (the longest is the summary, 23 rows) continues on a page
+  // without its header row.
+  TDoc shorter;
+  shorter.AddHeading("1. Uvod");
+  for (int i = 0; i < 30; ++i)
+    shorter.AddPara("Odlomak " + std::to_string(i) + " koji zauzima jedan redak.");
+  shorter.BeginTable("Oznaka retka\tVrijednost [kN/m]");
+  for (int i = 1; i <= 30; ++i)
+    shorter.AddRow("redak-" + std::to_string(i) + "\t" + F2(i * 2.5) + " kN/m");
+  shorter.EndTable();
+  { std::ofstream(dir_.Path("kraca.rtf"), std::ios::binary) << WriteRtf(shorter, "Talvoren"); }
+  const std::string pdf2 = Office(dir_.Path("kraca.rtf"));
+  ASSERT_FALSE(pdf2.empty());
+  ASSERT_EQ(PageCount(pdf2, dir_), 2);
+  const std::string second = PageText(pdf2, 2, dir_);
+  EXPECT_NE(second.find("Oznaka retka"), std::string::npos) << second;
+  for (int i = 1; i <= 30; ++i)
+    EXPECT_NE(second.find("redak-" + std::to_string(i) + " "), std::string::npos) << i;
 }
 
 // The PDF report of talvoren-cli for the default wall and for a wall without key and seismic
