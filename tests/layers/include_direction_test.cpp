@@ -21,28 +21,36 @@ const std::map<std::string, int> &LayerRank() {
   return rank;
 }
 
-// Every "folder/file" include of the tree that points to a higher layer, as "file:line".
-std::vector<std::string> UpwardIncludes(const fs::path &src) {
-  const std::regex include(R"(^\s*#\s*include\s*"(\w+)/)");
-  std::vector<std::string> found;
+// Calls line(path relative to src, line number, text) for each line of each source file of src.
+template <class Visit> void ForEachSourceLine(const fs::path &src, Visit line) {
   for (const auto &entry : fs::recursive_directory_iterator(src)) {
     if (!entry.is_regular_file()) continue;
     const std::string ext = entry.path().extension().string();
     if (ext != ".h" && ext != ".cpp") continue;
-    const std::string folder = fs::relative(entry.path(), src).begin()->string();
-    const auto own = LayerRank().find(folder);
-    if (own == LayerRank().end()) continue;
+    const fs::path relative = fs::relative(entry.path(), src);
     std::ifstream in(entry.path());
-    std::string line;
-    for (int n = 1; std::getline(in, line); ++n) {
-      std::smatch m;
-      if (!std::regex_search(line, m, include)) continue;
-      const auto target = LayerRank().find(m[1].str());
-      if (target != LayerRank().end() && target->second > own->second)
-        found.push_back(fs::relative(entry.path(), src).string() + ":" + std::to_string(n) + ": " +
-                        line);
-    }
+    std::string text;
+    for (int n = 1; std::getline(in, text); ++n)
+      line(relative, n, text);
   }
+}
+
+std::string Place(const fs::path &relative, int n) {
+  return relative.string() + ":" + std::to_string(n);
+}
+
+// Every "folder/file" include of the tree that points to a higher layer, as "file:line: text".
+std::vector<std::string> UpwardIncludes(const fs::path &src) {
+  const std::regex include(R"(^\s*#\s*include\s*"(\w+)/)");
+  std::vector<std::string> found;
+  ForEachSourceLine(src, [&](const fs::path &relative, int n, const std::string &text) {
+    const auto own = LayerRank().find(relative.begin()->string());
+    std::smatch m;
+    if (own == LayerRank().end() || !std::regex_search(text, m, include)) return;
+    const auto target = LayerRank().find(m[1].str());
+    if (target != LayerRank().end() && target->second > own->second)
+      found.push_back(Place(relative, n) + ": " + text);
+  });
   return found;
 }
 
@@ -51,22 +59,14 @@ std::vector<std::string> UpwardIncludes(const fs::path &src) {
 std::vector<std::string> QtIncludesInTheCore(const fs::path &src) {
   const std::regex qt(R"(^\s*#\s*include\s*[<"](Qt\w*/)?Q[A-Z]\w*(\.h)?[>"])");
   std::vector<std::string> found;
-  for (const auto &entry : fs::recursive_directory_iterator(src)) {
-    if (!entry.is_regular_file()) continue;
-    const std::string ext = entry.path().extension().string();
-    if (ext != ".h" && ext != ".cpp") continue;
-    const fs::path relative = fs::relative(entry.path(), src);
+  ForEachSourceLine(src, [&](const fs::path &relative, int n, const std::string &text) {
     const auto own = LayerRank().find(relative.begin()->string());
-    if (own == LayerRank().end()) continue;
+    if (own == LayerRank().end()) return;
     const bool projectCore =
         own->first == "project" && relative.parent_path() == fs::path("project");
-    if (own->second >= LayerRank().at("qtcanvas") && !projectCore) continue;
-    std::ifstream in(entry.path());
-    std::string line;
-    for (int n = 1; std::getline(in, line); ++n)
-      if (std::regex_search(line, qt))
-        found.push_back(fs::relative(entry.path(), src).string() + ":" + std::to_string(n));
-  }
+    if (own->second >= LayerRank().at("qtcanvas") && !projectCore) return;
+    if (std::regex_search(text, qt)) found.push_back(Place(relative, n));
+  });
   return found;
 }
 
@@ -77,19 +77,11 @@ std::vector<std::string> LibraryMathInTheCore(const fs::path &src) {
   const std::regex call(
       R"(std::(sin|cos|tan|asin|acos|atan2?|sinh|cosh|tanh|exp|exp2|expm1|log|log2|log10|log1p|pow|hypot|cbrt|erf)\s*\()");
   std::vector<std::string> found;
-  for (const auto &entry : fs::recursive_directory_iterator(src)) {
-    if (!entry.is_regular_file()) continue;
-    const std::string ext = entry.path().extension().string();
-    if (ext != ".h" && ext != ".cpp") continue;
-    const fs::path relative = fs::relative(entry.path(), src);
+  ForEachSourceLine(src, [&](const fs::path &relative, int n, const std::string &text) {
     const std::string folder = relative.begin()->string();
-    if (folder == "numeric" || folder == "app" || folder == "qtcanvas") continue;
-    std::ifstream in(entry.path());
-    std::string line;
-    for (int n = 1; std::getline(in, line); ++n)
-      if (std::regex_search(line, call))
-        found.push_back(relative.string() + ":" + std::to_string(n));
-  }
+    if (folder == "numeric" || folder == "app" || folder == "qtcanvas") return;
+    if (std::regex_search(text, call)) found.push_back(Place(relative, n));
+  });
   return found;
 }
 
