@@ -1,6 +1,7 @@
 // Writing and forgiving reading of the .pzid parameter file.
 #include "input/pzid_file.h"
 
+#include "doc/codepage.h"
 #include "input/file_io.h"
 #include "input/project_info.h"
 
@@ -70,45 +71,16 @@ bool ReadLine(TParamValues &values, TProjectInfo *info, std::string_view line) {
   return true;
 }
 
-void AppendUtf8(std::string &out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 // UTF-16 code units (a last odd byte is dropped) as UTF-8; a surrogate without its partner
 // becomes U+FFFD.
-std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
-  const auto unit = [&](size_t i) -> char32_t {
+std::string Utf16BytesToUtf8(std::string_view bytes, bool bigEndian) {
+  std::u16string units(bytes.size() / 2, u'\0');
+  for (size_t i = 0; i < units.size(); ++i) {
     const auto a = static_cast<unsigned char>(bytes[2 * i]),
                b = static_cast<unsigned char>(bytes[2 * i + 1]);
-    return bigEndian ? (a << 8 | b) : (b << 8 | a);
-  };
-  const size_t n = bytes.size() / 2;
-  std::string out;
-  out.reserve(n);
-  for (size_t i = 0; i < n; ++i) {
-    const char32_t c = unit(i);
-    if (c >= 0xD800 && c < 0xDC00 && i + 1 < n && unit(i + 1) >= 0xDC00 && unit(i + 1) < 0xE000) {
-      AppendUtf8(out, 0x10000 + ((c - 0xD800) << 10) + (unit(i + 1) - 0xDC00));
-      ++i;
-    } else {
-      AppendUtf8(out, c >= 0xD800 && c < 0xE000 ? 0xFFFD : c);
-    }
+    units[i] = static_cast<char16_t>(bigEndian ? (a << 8 | b) : (b << 8 | a));
   }
-  return out;
+  return Utf16ToUtf8(units);
 }
 
 // True when every byte at an odd (or, with odd false, even) position is NUL and some other
@@ -220,10 +192,10 @@ std::optional<double> NumberFromText(std::string_view text) {
 std::string TextOfFile(std::string_view bytes) {
   // Windows' "Unicode" is UTF-16 little-endian with a byte-order mark; read without decoding,
   // only one-letter keys with one-digit values would survive the NULs.
-  if (bytes.starts_with("\xFF\xFE")) return Utf16ToUtf8(bytes.substr(2), false);
-  if (bytes.starts_with("\xFE\xFF")) return Utf16ToUtf8(bytes.substr(2), true);
-  if (EverySecondByteNul(bytes, true)) return Utf16ToUtf8(bytes, false);
-  if (EverySecondByteNul(bytes, false)) return Utf16ToUtf8(bytes, true);
+  if (bytes.starts_with("\xFF\xFE")) return Utf16BytesToUtf8(bytes.substr(2), false);
+  if (bytes.starts_with("\xFE\xFF")) return Utf16BytesToUtf8(bytes.substr(2), true);
+  if (EverySecondByteNul(bytes, true)) return Utf16BytesToUtf8(bytes, false);
+  if (EverySecondByteNul(bytes, false)) return Utf16BytesToUtf8(bytes, true);
   return std::string(bytes);
 }
 
