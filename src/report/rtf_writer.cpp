@@ -48,11 +48,6 @@ std::string Hex(std::string_view bytes, size_t lineBytes) {
   return out;
 }
 
-// A table of up to this many body rows (what fits on a page) is kept on one page: it never
-// continues on the next, where a reader would need its header row again. Word repeats the header
-// row (\trhdr) of a longer one; LibreOffice reads no repeated header row from RTF at all.
-constexpr size_t KeepTogetherRows = 40;
-
 // The size of an item's text in half points.
 int ItemHalfPoints(TDocKind kind) {
   switch (kind) {

@@ -2,9 +2,16 @@
 // right), and where a line may not break (a number and its unit, a whole value).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// A table of up to this many body rows (what fits on a page) is kept on one page in the Word and
+// PDF reports: it never continues on the next, where a reader would need its header row again.
+// Both repeat the header row of a longer one (Word by \trhdr; LibreOffice reads no repeated
+// header row from RTF at all).
+constexpr std::size_t KeepTogetherRows = 40;
 
 // The table's rows split into cells, every row padded to the widest.
 std::vector<std::vector<std::string>> TableCells(const std::vector<std::string> &rows);

@@ -35,8 +35,6 @@ double Mm(double mm) {
 // A4 with the Word report's margins: 20 mm, right 18 mm; the header above the text, the
 // footer below it.
 constexpr double PageW = 210, PageH = 297, MarginL = 20, MarginR = 18, MarginT = 22, MarginB = 20;
-// A table of up to this many body rows stays on one page.
-constexpr int KeepTogetherRows = 15;
 // The text width in twips, as the Word report's tables take it.
 constexpr double TextWidthTwips = (PageW - MarginL - MarginR) / 25.4 * 1440;
 
@@ -311,7 +309,7 @@ private:
         InsertRuns(c, cells[static_cast<size_t>(k)][static_cast<size_t>(j)],
                    CharFormat(set.halfPoints / 2.0, k == 0));
       }
-    if (static_cast<int>(cells.size()) <= KeepTogetherRows + 1) keeps_.tables.push_back(table);
+    if (cells.size() <= KeepTogetherRows + 1) keeps_.tables.push_back(table);
     cursor_ = doc_.rootFrame()->lastCursorPosition();
     first_ = false;
   }
